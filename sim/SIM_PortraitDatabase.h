@@ -1,7 +1,23 @@
-// Stand-in for the portrait folders until they are built: each operation records its call.
+// The portrait file names of each gender, from the game's portrait folders and the user's
+// mod folders, handed out so that none repeats until all have been used.
 #pragma once
+
+#include <string>
+#include <vector>
 
 class SIM_PortraitDatabase {
  public:
+  // The user folder whose "mods/portraits_m" and "mods/portraits_f" add portraits ("" for
+  // none); set by the shell once the user folders exist.
+  static void SetUserFolder(const std::string& folder);
+  // Scans the folders again; every portrait becomes unused.
   static void Load();
+  // An unused portrait while there are any, else any portrait; "" when there is none at all.
+  static std::string PickMale();
+  static std::string PickFemale();
+
+  static const std::vector<std::string>& AllMale();
+  static const std::vector<std::string>& AllFemale();
+  static size_t UnusedMale();
+  static size_t UnusedFemale();
 };
