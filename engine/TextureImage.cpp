@@ -4,14 +4,18 @@
 // FreeImage trusts a header: it allocates whatever size it claims (its DDS reader even when
 // asked for the header alone), and it takes a DDS or BMP cut short as whole, with its missing
 // rows left as they were. So the header is read here first, and the decoder is given only a
-// file of a usable size that holds every byte its header promises.
+// file of a usable size that holds every byte its header promises. A JPEG's decoder, hidden
+// behind FreeImage, takes as long as its scans ask and warns of damage only once: its
+// markers are walked and its work bounded first, and any message while it decodes is damage.
 #include "engine/TextureImage.h"
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -118,11 +122,104 @@ int Seek(fi_handle handle, long offset, int origin) {
 }
 long Tell(fi_handle handle) { return std::ftell(static_cast<FILE*>(handle)); }
 
-// libjpeg's one sign of a file cut short: it pads the missing data, warns, and succeeds.
-bool g_jpegCutShort = false;
-void NoteMessage(FREE_IMAGE_FORMAT fif, const char* message) {
-  if (fif == FIF_JPEG && message && std::strcmp(message, "Premature end of JPEG file") == 0)
-    g_jpegCutShort = true;
+// libjpeg decodes damaged data (a segment ended early, stray bytes, a file cut short) by
+// padding or skipping it, and succeeds; it passes on only its first warning. So any message
+// while a JPEG decodes marks it damaged. Per thread: the listener stays installed for good,
+// so that a decode on one thread never removes another's.
+thread_local bool t_jpegMessage = false;
+void NoteMessage(FREE_IMAGE_FORMAT fif, const char*) {
+  if (fif == FIF_JPEG) t_jpegMessage = true;
+}
+
+uint32_t Be16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) << 8 | p[1]; }
+
+bool IsJpeg(const uint8_t* b, size_t count) {
+  return count >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+// A JPEG walked as its decoder reads it: segments by their lengths after any fill bytes
+// (0xFF), and after each start of scan the entropy-coded data up to the next marker that is
+// neither a stuffed byte (FF 00) nor a restart (FF D0-D7). A scan of one component is
+// decoded over that component's own blocks; one of several, over whole units of the largest
+// sampling factors, each unit holding h x v blocks of each. Anything the walk cannot follow
+// is refused, not skipped: a decoder that resynchronises past stray bytes or a marker it
+// does not know could find scans in data the walk took for something else.
+Header Jpeg(const uint8_t* b, size_t count, uint64_t length) {
+  Header h{Format::kJpeg, 0, 0, "damaged JPEG"};
+  if (length > TextureImage::kLargestJpegBytes) return Refuse(h, "image file too large");
+  const char* cut = "image cut short";
+  struct Component {
+    uint8_t id, h, v;
+  };
+  Component parts[4];
+  int partCount = 0, scans = 0;
+  int64_t hMost = 1, vMost = 1, work = 0;
+  const auto units = [](int64_t side, int64_t factor, int64_t most) {
+    return (side * factor + 8 * most - 1) / (8 * most);
+  };
+  size_t at = 2;
+  for (;;) {
+    if (at >= count) return Refuse(h, cut);
+    if (b[at] != 0xFF) return h;
+    while (at < count && b[at] == 0xFF) ++at;
+    if (at >= count) return Refuse(h, cut);
+    const uint8_t marker = b[at++];
+    if (marker == 0xD9) break;  // end of image
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                       marker != 0xCC;
+    // Huffman and quantisation tables, restart interval, line count, application data, comment
+    const bool table = marker == 0xC4 || (marker >= 0xDB && marker <= 0xDD) ||
+                       (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+    if (!frame && !table && marker != 0xDA) return h;
+    if (frame && marker > 0xC2) return Refuse(h, "unsupported JPEG format");  // not DCT, Huffman
+    if (count - at < 2 || Be16(b + at) < 2) return count - at < 2 ? Refuse(h, cut) : h;
+    const size_t size = Be16(b + at) - 2;
+    const uint8_t* s = b + at + 2;
+    if (count - at - 2 < size) return Refuse(h, cut);
+    at += 2 + size;
+    if (frame) {
+      if (partCount > 0 || size < 6) return h;  // one picture a file
+      h.height = Be16(s + 1);
+      h.width = Be16(s + 3);
+      if (!Usable(h.width) || !Usable(h.height)) return Refuse(h, "image size out of range");
+      partCount = s[5];
+      if (partCount < 1 || partCount > 4 || size != 6 + 3u * partCount) return h;
+      for (int i = 0; i < partCount; ++i) {
+        const uint8_t* c = s + 6 + 3 * i;
+        parts[i] = {c[0], static_cast<uint8_t>(c[1] >> 4), static_cast<uint8_t>(c[1] & 15)};
+        if (parts[i].h < 1 || parts[i].h > 4 || parts[i].v < 1 || parts[i].v > 4) return h;
+        for (int j = 0; j < i; ++j)
+          if (parts[j].id == parts[i].id) return h;
+        hMost = std::max<int64_t>(hMost, parts[i].h);
+        vMost = std::max<int64_t>(vMost, parts[i].v);
+      }
+    }
+    if (marker != 0xDA) continue;
+    const unsigned inScan = size > 0 ? s[0] : 0;
+    if (partCount == 0 || inScan < 1 || inScan > 4 || size != 4 + 2u * inScan) return h;
+    if (++scans > TextureImage::kMostJpegScans) return Refuse(h, "too many scans in JPEG");
+    unsigned seen = 0;
+    for (unsigned i = 0; i < inScan; ++i) {
+      const auto named = [&](const Component& c) { return c.id == s[1 + 2 * i]; };
+      const int p = static_cast<int>(std::find_if(parts, parts + partCount, named) - parts);
+      if (p == partCount || (seen & 1u << p)) return h;
+      seen |= 1u << p;
+      const Component& c = parts[p];
+      work += inScan == 1 ? units(h.width, c.h, hMost) * units(h.height, c.v, vMost)
+                          : c.h * c.v * units(h.width, 1, hMost) * units(h.height, 1, vMost);
+    }
+    if (work > TextureImage::kMostJpegBlockScans) return Refuse(h, "JPEG asks too much work");
+    for (;;) {  // the entropy-coded data
+      while (at < count && b[at] != 0xFF) ++at;
+      size_t next = at;
+      while (next < count && b[next] == 0xFF) ++next;
+      if (next >= count) return Refuse(h, cut);
+      if (b[next] != 0 && (b[next] < 0xD0 || b[next] > 0xD7)) break;
+      at = next + 1;
+    }
+  }
+  h.refusal = scans > 0 ? nullptr : "damaged JPEG";
+  return h;
 }
 
 }  // namespace
@@ -131,8 +228,7 @@ TextureImage::Header TextureImage::HeaderVerdict(const uint8_t* bytes, size_t co
                                                  uint64_t fileLength) {
   if (count >= 4 && std::memcmp(bytes, "DDS ", 4) == 0) return Dds(bytes, count, fileLength);
   if (count >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return Bmp(bytes, count, fileLength);
-  if (count >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
-    return Header{Format::kJpeg, 0, 0, nullptr};
+  if (IsJpeg(bytes, count)) return Jpeg(bytes, count, fileLength);
   return Header{Format::kNone, 0, 0, "unknown image format"};
 }
 
@@ -147,38 +243,42 @@ bool TextureImage::Load(const std::string& file, bool opaque, TextureImage& out,
   }
   uint8_t bytes[kHeaderBytes];
   const size_t count = std::fread(bytes, 1, sizeof bytes, f);
-  const long length = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  const long end = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  const uint64_t length = end < 0 ? 0 : static_cast<uint64_t>(end);
+  // A JPEG is judged whole, and decoded from the very bytes judged.
+  std::vector<uint8_t> whole;
+  if (IsJpeg(bytes, count) && length <= kLargestJpegBytes) {
+    whole.resize(length);
+    if (std::fseek(f, 0, SEEK_SET) != 0 || std::fread(whole.data(), 1, whole.size(), f) != length) {
+      error = "cannot read image";
+      return false;
+    }
+  }
   // The contents say what a file is. One whose contents no decoder recognises is damaged (a
   // download cut short, text saved under a picture's name): decoded by its name's format
   // alone, its garbage header was trusted for the picture's size.
-  const Header header = HeaderVerdict(bytes, count, length < 0 ? 0 : static_cast<uint64_t>(length));
+  const Header header = whole.empty() ? HeaderVerdict(bytes, count, length)
+                                      : HeaderVerdict(whole.data(), whole.size(), length);
   if (header.refusal || std::fseek(f, 0, SEEK_SET) != 0) {
     error = header.refusal ? header.refusal : "cannot read image";
     return false;
   }
-  FreeImageIO io{&Read, &Write, &Seek, &Tell};
-  const FREE_IMAGE_FORMAT fif = header.format == Format::kDds   ? FIF_DDS
-                                : header.format == Format::kBmp ? FIF_BMP
-                                                                : FIF_JPEG;
-  if (fif == FIF_JPEG) {  // its size lies past markers of any length: its decoder finds it
-    FIBITMAP* claimed = FreeImage_LoadFromHandle(FIF_JPEG, &io, f, FIF_LOAD_NOPIXELS);
-    const bool read = claimed != nullptr;
-    const bool usable =
-        read && Usable(FreeImage_GetWidth(claimed)) && Usable(FreeImage_GetHeight(claimed));
-    if (read) FreeImage_Unload(claimed);
-    if (!usable || std::fseek(f, 0, SEEK_SET) != 0) {
-      error = read ? "image size out of range" : "cannot decode image";
+  FIBITMAP* loaded = nullptr;
+  if (header.format == Format::kJpeg) {
+    static const bool listening = (FreeImage_SetOutputMessage(&NoteMessage), true);
+    (void)listening;
+    FIMEMORY* memory = FreeImage_OpenMemory(whole.data(), static_cast<DWORD>(whole.size()));
+    t_jpegMessage = false;
+    loaded = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, 0) : nullptr;
+    if (memory) FreeImage_CloseMemory(memory);
+    if (loaded && t_jpegMessage) {
+      FreeImage_Unload(loaded);
+      error = "damaged JPEG data";
       return false;
     }
-  }
-  g_jpegCutShort = false;
-  FreeImage_SetOutputMessage(&NoteMessage);
-  FIBITMAP* loaded = FreeImage_LoadFromHandle(fif, &io, f, 0);
-  FreeImage_SetOutputMessage(nullptr);
-  if (loaded && g_jpegCutShort) {
-    FreeImage_Unload(loaded);
-    error = "image cut short";
-    return false;
+  } else {
+    FreeImageIO io{&Read, &Write, &Seek, &Tell};
+    loaded = FreeImage_LoadFromHandle(header.format == Format::kDds ? FIF_DDS : FIF_BMP, &io, f, 0);
   }
   if (!loaded) {
     error = "cannot decode image";
