@@ -24,8 +24,8 @@ struct TextureImage {
   // bytes the scan takes: a thousand scans of end-of-band runs in 155 KB held the game for a
   // minute. So the work is bounded before decoding, at what the largest usable colour picture
   // (4:4:4) asks in the progressive script image tools write by default: 14 component scans
-  // (3 + 1 + 1 + 1 + 1 + 1 + 3 + 1 + 1 + 1 over its ten scans) of every 8 x 8 block, under a
-  // second. The game's own JPEGs are baseline: one scan each.
+  // (3 + 1 + 1 + 1 + 1 + 1 + 3 + 1 + 1 + 1 over its ten scans) of every 8 x 8 block, about
+  // 0.7 s of scan decoding on a desktop machine. The game's own JPEGs are baseline: one scan.
   static constexpr int64_t kMostJpegBlockScans =
       14 * int64_t{kLargestSide / 8} * int64_t{kLargestSide / 8};
   // Scans, whatever their size: each costs its set-up, and no ordinary file has 32.
