@@ -1,6 +1,12 @@
 // Path rules: separators, case, listings, text reads and the documents folder.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 
@@ -43,6 +49,46 @@ TEST(FilesTest, ListingsMatchIgnoringCaseAndAreSortedIgnoringCase) {
   EXPECT_TRUE(entries[4].isDirectory);
   const auto all = plat::ListMatching(dir.Str() + "/music/*.*");
   EXPECT_EQ(all.size(), 6u);  // never "." or ".."
+}
+
+// A FIFO would wait for a writer and a device never ends: neither is listed or read, nor is
+// a file beyond the bound. Should a read ever wait on the FIFO, a writer comes to free it.
+TEST(FilesTest, OnlyRegularFilesAndFoldersAreListedOrRead) {
+  TempDir dir;
+  const auto saves = dir.Path() / "saves";
+  WriteFile(saves / "real.xml", "<save/>");
+  std::filesystem::create_directory(saves / "folder.xml");
+  std::filesystem::create_symlink("real.xml", saves / "link.xml");
+  std::filesystem::create_symlink("/dev/zero", saves / "zero.xml");
+  const std::string fifo = (saves / "fifo.xml").string(), big = (saves / "big.xml").string();
+  ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
+  WriteFile(big, "");
+  std::filesystem::resize_file(big, (16u << 20) + 1);
+  std::vector<std::string> names;
+  for (const plat::DirEntry& entry : plat::ListMatching(saves.string() + "/*.xml"))
+    names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"big.xml", "folder.xml", "link.xml", "real.xml"}));
+
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool done = false;
+  std::thread writer([&] {
+    std::unique_lock lock(mutex);
+    while (!cv.wait_for(lock, std::chrono::seconds(3), [&] { return done; }))
+      std::ofstream(fifo).close();
+  });
+  std::string bytes;
+  EXPECT_FALSE(plat::ReadFileBytes(fifo, bytes));
+  EXPECT_EQ(plat::OpenFile(fifo, "rb"), nullptr);
+  EXPECT_FALSE(plat::ReadFileBytes((saves / "zero.xml").string(), bytes));
+  EXPECT_FALSE(plat::ReadFileBytes(big, bytes));
+  EXPECT_TRUE(plat::ReadFileBytes((saves / "link.xml").string(), bytes) && bytes == "<save/>");
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  cv.notify_one();
+  writer.join();
 }
 
 TEST(FilesTest, WildcardMatching) {
