@@ -277,6 +277,9 @@ bool ReadTextFile(const std::string& path, std::string& out) {
 }
 
 namespace {
+// WriteFileAtomically's temporary file is "<name>.tmp<process id>".
+constexpr const char* kTempMark = ".tmp";
+
 bool& Durable() {
   static bool durable = true;
   return durable;
@@ -288,7 +291,7 @@ bool DurableWrites() { return Durable(); }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string target = ResolvePath(path);
-  const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  const std::string temp = target + kTempMark + std::to_string(::getpid());
   // The temporary name is a fixed one another program could have put a link on.
   FILE* f = CreateFreshFile(temp);
   if (!f) return false;
@@ -315,6 +318,27 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     ::close(dir);
   }
   return true;
+}
+
+int RemoveInterruptedWrites(const std::string& folder) {
+  const std::string resolved = ResolvePath(folder);
+  DIR* dir = ::opendir(resolved.c_str());
+  if (!dir) return 0;
+  const std::string mark = kTempMark;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const size_t at = name.rfind(mark);
+    if (at == std::string::npos || at == 0 || at + mark.size() == name.size() ||
+        name.find_first_not_of("0123456789", at + mark.size()) != std::string::npos)
+      continue;
+    const std::string full = Join(resolved, name);
+    struct stat st{};
+    if (::lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(full.c_str()) == 0)
+      ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {

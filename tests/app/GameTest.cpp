@@ -319,13 +319,14 @@ TEST_F(GameTest, UserFoldersAreMadeUnderTheDocumentsFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(base / sub)) << sub;
 }
 
-TEST_F(GameTest, StartUpRemovesDownloadsThatNeverFinished) {
+TEST_F(GameTest, StartUpRemovesDownloadsAndWritesThatNeverFinished) {
   const auto base = dir.Path() / "home/Documents/tovel";
-  for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
-    WriteFile(base / part, "half a file");
+  const auto halves = {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part",
+                       "player_options.txt.tmp4242", "config.muf.tmp17"};
+  for (const char* part : halves) WriteFile(base / part, "half a file");
   WriteFile(base / "mods/avatars/m_x.dds", "whole");
   Game::Instance().InitUserFolders();
-  for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
+  for (const char* part : halves)
     EXPECT_FALSE(std::filesystem::exists(base / part)) << part;
   EXPECT_EQ(ReadFile(base / "mods/avatars/m_x.dds"), "whole");
 }
