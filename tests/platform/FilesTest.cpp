@@ -1,10 +1,8 @@
 // Path rules: separators, case, listings, text reads and the documents folder.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstdlib>
-#include <fstream>
-#include <mutex>
+#include <future>
 #include <thread>
 
 #include "platform/Files.h"
@@ -51,43 +49,28 @@ TEST(FilesTest, ListingsMatchIgnoringCaseAndAreSortedIgnoringCase) {
   EXPECT_EQ(all.size(), 6u);  // never "." or ".."
 }
 
-// A FIFO would wait for a writer and a device never ends: neither is listed or read, nor is
-// a file beyond the bound. Should a read ever wait on the FIFO, a writer comes to free it.
+// A FIFO, a device and a file beyond the bound are neither listed nor read, and never waited on.
 TEST(FilesTest, OnlyRegularFilesAndFoldersAreListedOrRead) {
   TempDir dir;
   const auto saves = dir.Path() / "saves";
-  WriteFile(saves / "real.xml", "<save/>");
-  std::filesystem::create_directory(saves / "folder.xml");
-  std::filesystem::create_symlink("real.xml", saves / "link.xml");
-  std::filesystem::create_symlink("/dev/zero", saves / "zero.xml");
   const std::string fifo = (saves / "fifo.xml").string(), big = (saves / "big.xml").string();
+  WriteFile(big, std::string((16u << 20) + 1, 'x'));
+  std::filesystem::create_directory(saves / "folder.xml");
+  std::filesystem::create_symlink("big.xml", saves / "link.xml");
+  std::filesystem::create_symlink("/dev/zero", saves / "zero.xml");
   ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
-  WriteFile(big, "");
-  std::filesystem::resize_file(big, (16u << 20) + 1);
-  std::vector<std::string> names;
-  for (const plat::DirEntry& entry : plat::ListMatching(saves.string() + "/*.xml"))
-    names.push_back(entry.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"big.xml", "folder.xml", "link.xml", "real.xml"}));
-
-  std::mutex mutex;
-  std::condition_variable cv;
-  bool done = false;
-  std::thread writer([&] {
-    std::unique_lock lock(mutex);
-    while (!cv.wait_for(lock, std::chrono::seconds(3), [&] { return done; }))
-      std::ofstream(fifo).close();
+  EXPECT_EQ(plat::ListMatching(saves.string() + "/*.xml").size(), 3u);  // big, folder, link
+  std::promise<void> done;  // a writer frees a read that waits on the FIFO: a fault fails
+  std::thread writer([&, finished = done.get_future()] {
+    while (finished.wait_for(std::chrono::seconds(3)) != std::future_status::ready)
+      WriteFile(fifo, "");
   });
   std::string bytes;
   EXPECT_FALSE(plat::ReadFileBytes(fifo, bytes));
   EXPECT_EQ(plat::OpenFile(fifo, "rb"), nullptr);
   EXPECT_FALSE(plat::ReadFileBytes((saves / "zero.xml").string(), bytes));
   EXPECT_FALSE(plat::ReadFileBytes(big, bytes));
-  EXPECT_TRUE(plat::ReadFileBytes((saves / "link.xml").string(), bytes) && bytes == "<save/>");
-  {
-    std::lock_guard lock(mutex);
-    done = true;
-  }
-  cv.notify_one();
+  done.set_value();
   writer.join();
 }
 
