@@ -96,10 +96,10 @@ std::string AudioDriverName() {
   return name ? name : "";
 }
 
-// The file to decode, or empty with the reason when audio is closed or the file is missing.
-// The sound file opened by the game's own reader, which takes regular files only and never
+// The sound file to decode, or null with the reason when audio is closed or the file is
+// missing. It is opened by the game's own reader, which takes regular files only and never
 // waits to open one (a FIFO or device among the mods' sounds would hold the game), and judges
-// what it opened, so the mixer reads the very file that was checked. Null with the error.
+// what it opened, so the mixer reads the very file that was checked.
 static SDL_RWops* OpenLoadable(const std::string& path, std::string& error) {
   if (g_openCount == 0) {
     error = "audio is not open";
