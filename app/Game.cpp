@@ -37,6 +37,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/System.h"
 #include "platform/Window.h"
 #include "sim/SIM_GlobalVariables.h"
 #include "sim/SIM_Person.h"
@@ -179,6 +180,10 @@ void Game::InitUserFolders() {
                     plat::RemoveFilesEndingIn(userFolder_ + "/mods", ".part", true);
   if (stale > 0)
     DebugLog::Instance().Write("Removed " + std::to_string(stale) + " unfinished download(s)");
+  // Likewise a write of the options, hints or display settings cut short (the saves' own are
+  // swept with the saves).
+  const int cut = plat::RemoveInterruptedWrites(userFolder_);
+  if (cut > 0) DebugLog::Instance().Write("Removed " + std::to_string(cut) + " unfinished write(s)");
 }
 
 void Game::InitDisplay() {
@@ -280,6 +285,9 @@ void Game::RebuildSurfaces() {
 void Game::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
+  // From here the quit is orderly and writes what the player keeps: a termination signal's
+  // bound must not cut it short, however slow the disk.
+  plat::StandDownTerminationBound();
   TraceEvent("App ended");
   GUI_GUI::Instance().ReleaseResources();
   SIM_SIM::Instance().Shutdown();

@@ -119,6 +119,9 @@ bool RunMessageLoopTurn() {
 }
 
 int GameMain() {
+  // First of all, before the window starts SDL (which then leaves the signals to the game):
+  // a termination signal ends the game within its bound even while start-up or a frame holds it.
+  plat::ArmTerminationBound();
   plat::FindGameFolder();
   g_mainWindow = CreateMainWindow("Tovel", "data/icon.ico");
   if (!g_mainWindow) {

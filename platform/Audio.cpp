@@ -96,24 +96,33 @@ std::string AudioDriverName() {
   return name ? name : "";
 }
 
-// The file to decode, or empty with the reason when audio is closed or the file is missing.
-static std::string LoadablePath(const std::string& path, std::string& error) {
+// The sound file to decode, or null with the reason when audio is closed or the file is
+// missing. It is opened by the game's own reader, which takes regular files only and never
+// waits to open one (a FIFO or device among the mods' sounds would hold the game), and judges
+// what it opened, so the mixer reads the very file that was checked.
+static SDL_RWops* OpenLoadable(const std::string& path, std::string& error) {
   if (g_openCount == 0) {
     error = "audio is not open";
-    return {};
+    return nullptr;
   }
   const std::string resolved = ResolvePath(path);
-  if (!IsRegularFile(resolved)) {
+  FILE* f = IsRegularFile(resolved) ? OpenFile(resolved, "rb") : nullptr;
+  if (!f) {
     error = "file not found: " + path;
-    return {};
+    return nullptr;
   }
-  return resolved;
+  SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+  if (!rw) {
+    error = SDL_GetError();
+    std::fclose(f);
+  }
+  return rw;
 }
 
 SoundChunk* LoadSound(const std::string& path, std::string& error) {
-  const std::string resolved = LoadablePath(path, error);
-  if (resolved.empty()) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
+  SDL_RWops* rw = OpenLoadable(path, error);
+  if (!rw) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
   if (!chunk) {
     error = Mix_GetError();
     return nullptr;
@@ -169,9 +178,9 @@ void SetChannelPan(int channel, float pan) {
 }
 
 MusicTrack* LoadMusic(const std::string& path, std::string& error) {
-  const std::string resolved = LoadablePath(path, error);
-  if (resolved.empty()) return nullptr;
-  Mix_Music* music = Mix_LoadMUS(resolved.c_str());
+  SDL_RWops* rw = OpenLoadable(path, error);
+  if (!rw) return nullptr;
+  Mix_Music* music = Mix_LoadMUS_RW(rw, 1);  // the track keeps the file open while it plays
   if (!music) {
     error = Mix_GetError();
     return nullptr;

@@ -157,11 +157,49 @@ bool MakeDirectories(const std::string& path, int& err) {
 
 bool RemoveFile(const std::string& path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
 
+namespace {
+
+// A save is about 130 KB and the largest table or list the game reads is far smaller; a bound
+// well above them keeps a file that only claims to be one (a link to a device, a huge planted
+// file) from filling memory, while no real file comes near it.
+constexpr off_t kMostFileBytes = 16 << 20;
+
+// Opens only a regular file: a FIFO would wait for a writer and a device may never end. What
+// the name shows is asked first (a device is not even opened), and what was opened is asked
+// again, so a file swapped after a listing or that check is judged too. The open itself never
+// waits; the descriptor blocks as usual afterwards. -1 with errno set on refusal.
+int OpenRegularFile(const std::string& resolved, int access, off_t* size = nullptr) {
+  struct stat st{};
+  if (StatOk(resolved, st) && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  const int fd = ::open(resolved.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int flags = 0;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (flags = ::fcntl(fd, F_GETFL)) < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  if (size) *size = st.st_size;
+  return fd;
+}
+
+}  // namespace
+
 FILE* OpenFile(const std::string& path, const char* mode) {
   std::string m;
   for (const char* c = mode; *c; ++c)
     if (*c != 't') m += *c;
-  return std::fopen(ResolvePath(path).c_str(), m.c_str());
+  const std::string resolved = ResolvePath(path);
+  if (m.empty() || m[0] != 'r') return std::fopen(resolved.c_str(), m.c_str());
+  const int fd = OpenRegularFile(resolved, m.find('+') != std::string::npos ? O_RDWR : O_RDONLY);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, m.c_str());
+  if (!f) ::close(fd);
+  return f;
 }
 
 FILE* CreateFreshFile(const std::string& path) {
@@ -202,13 +240,22 @@ int RemoveFilesEndingIn(const std::string& folder, const std::string& suffix, bo
 
 bool ReadFileBytes(const std::string& path, std::string& out) {
   out.clear();
-  FILE* f = OpenFile(path, "rb");
-  if (!f) return false;
+  off_t size = 0;
+  const int fd = OpenRegularFile(ResolvePath(path), O_RDONLY, &size);
+  if (fd < 0) return false;
+  bool ok = size <= kMostFileBytes;
+  if (ok) out.reserve(static_cast<size_t>(size));
   char buf[65536];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
+  while (ok) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    // A file that grows while it is read is held to the same bound.
+    ok = n > 0 && out.size() + static_cast<size_t>(n) <= static_cast<size_t>(kMostFileBytes);
+    if (ok) out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) out.clear();
   return ok;
 }
 
@@ -230,6 +277,9 @@ bool ReadTextFile(const std::string& path, std::string& out) {
 }
 
 namespace {
+// WriteFileAtomically's temporary file is "<name>.tmp<process id>".
+constexpr const char* kTempMark = ".tmp";
+
 bool& Durable() {
   static bool durable = true;
   return durable;
@@ -241,7 +291,7 @@ bool DurableWrites() { return Durable(); }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string target = ResolvePath(path);
-  const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  const std::string temp = target + kTempMark + std::to_string(::getpid());
   // The temporary name is a fixed one another program could have put a link on.
   FILE* f = CreateFreshFile(temp);
   if (!f) return false;
@@ -268,6 +318,27 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     ::close(dir);
   }
   return true;
+}
+
+int RemoveInterruptedWrites(const std::string& folder) {
+  const std::string resolved = ResolvePath(folder);
+  DIR* dir = ::opendir(resolved.c_str());
+  if (!dir) return 0;
+  const std::string mark = kTempMark;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const size_t at = name.rfind(mark);
+    if (at == std::string::npos || at == 0 || at + mark.size() == name.size() ||
+        name.find_first_not_of("0123456789", at + mark.size()) != std::string::npos)
+      continue;
+    const std::string full = Join(resolved, name);
+    struct stat st{};
+    if (::lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(full.c_str()) == 0)
+      ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
@@ -304,9 +375,12 @@ std::vector<DirEntry> ListMatching(const std::string& pattern) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     if (!WildcardMatch(mask, name)) continue;
+    // Only what can be read or entered: a FIFO, device or socket (or a link to one) is no
+    // file of the game's, and a dangling link is nothing at all.
     struct stat st{};
-    const bool isDir = StatOk(Join(folder.empty() ? "." : folder, name), st) && S_ISDIR(st.st_mode);
-    out.push_back({name, isDir});
+    if (!StatOk(Join(folder.empty() ? "." : folder, name), st)) continue;
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
+    out.push_back({name, S_ISDIR(st.st_mode)});
   }
   ::closedir(dir);
   std::sort(out.begin(), out.end(),

@@ -28,7 +28,8 @@ bool MakeDirectories(const std::string& path, int& err);
 
 bool RemoveFile(const std::string& path);
 
-// fopen on the resolved path. Mode as for fopen; "t" is ignored.
+// fopen on the resolved path. Mode as for fopen; "t" is ignored. A read mode opens regular
+// files only (never a FIFO, device or socket, nor a link to one), and never waits to do so.
 FILE* OpenFile(const std::string& path, const char* mode);
 // A new file of that name for writing ("wb"): whatever had the name before is removed first
 // (a link is removed, never followed), then the file is made afresh and only if nothing took
@@ -39,7 +40,8 @@ FILE* CreateFreshFile(const std::string& path);
 // the folders under it too (links to folders are not entered). Returns how many went.
 int RemoveFilesEndingIn(const std::string& folder, const std::string& suffix, bool below);
 
-// Whole file as bytes. False when it cannot be read.
+// Whole file as bytes. False when it cannot be read: it is not a regular file, or it holds
+// more than 16 MiB (far above any file the game keeps).
 bool ReadFileBytes(const std::string& path, std::string& out);
 // Whole file as text: a '\r' before '\n' is dropped (and a final lone '\r').
 bool ReadTextFile(const std::string& path, std::string& out);
@@ -48,6 +50,9 @@ void StripCarriageReturns(std::string& text);
 
 // Writes through a temporary file and a rename, so a failed write never leaves half a file.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Removes from one folder the temporary files of writes that never finished (the process
+// ended in the middle of one): "<name>.tmp<process id>". Returns how many went.
+int RemoveInterruptedWrites(const std::string& folder);
 // Whether WriteFileAtomically syncs the file and its folder to disk before it returns (the
 // default). Only a measurement turns it off, to time the work apart from the disk's wait.
 void SetDurableWrites(bool durable);
@@ -59,7 +64,8 @@ struct DirEntry {
 };
 
 // Entries of one folder matching a wildcard pattern in the last component ('*' and '?',
-// ASCII case ignored), such as "data\\sounds\\music\\*.ogg". "." and ".." are never listed.
+// ASCII case ignored), such as "data\\sounds\\music\\*.ogg". "." and ".." are never listed,
+// nor anything but regular files and folders (a link is listed as what it leads to).
 // Sorted case-insensitively (then by bytes) so every run sees the same order.
 std::vector<DirEntry> ListMatching(const std::string& pattern);
 

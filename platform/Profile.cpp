@@ -120,7 +120,9 @@ std::string ReadProfileString(const std::string& section, const std::string& key
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& file) {
   std::string bytes;
-  ReadFileBytes(file, bytes);  // a missing file is simply empty
+  // A missing file is simply empty; one that is there but cannot be read (not a regular
+  // file, or far too large) is left alone rather than replaced by this one key.
+  if (!ReadFileBytes(file, bytes) && PathExists(file)) return false;
   std::vector<Line> lines = SplitLines(bytes);
   const std::string newline = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   const std::string entry = key + "=" + value;

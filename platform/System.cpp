@@ -4,11 +4,43 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace plat {
 namespace {
+
+// How long a termination signal waits for the orderly quit to begin before the process ends.
+constexpr unsigned kTerminationBoundSeconds = 2;
+
+volatile sig_atomic_t g_terminationPending = 0;  // a signal the event queue has not yet told
+volatile sig_atomic_t g_terminationSignal = 0;   // the first one, re-raised by the bound
+volatile sig_atomic_t g_terminationStoodDown = 0;
+
+void OnTerminationSignal(int sig) {
+  g_terminationPending = 1;
+  if (g_terminationSignal != 0) return;  // a second signal never moves the bound later
+  g_terminationSignal = sig;
+  if (!g_terminationStoodDown) ::alarm(kTerminationBoundSeconds);
+}
+
+// The bound ran out with the game still busy: it ends as the signal's default would have ended
+// it. No exit(): the handlers and destructors it runs belong to the work that held the game.
+void OnTerminationBound(int) {
+  if (g_terminationStoodDown) return;
+  const int sig = g_terminationSignal != 0 ? g_terminationSignal : SIGTERM;
+  struct sigaction dfl{};
+  dfl.sa_handler = SIG_DFL;
+  ::sigemptyset(&dfl.sa_mask);
+  ::sigaction(sig, &dfl, nullptr);
+  sigset_t unblock;
+  ::sigemptyset(&unblock);
+  ::sigaddset(&unblock, sig);
+  ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  ::raise(sig);
+  ::_exit(128 + sig);  // only when the signal could not end the process
+}
 
 std::function<void(const std::string&)>& ShellHandler() {
   static std::function<void(const std::string&)> handler;
@@ -86,6 +118,34 @@ std::string Cp1252ToUtf8(const std::string& text) {
     AppendUtf8(out, cp);
   }
   return out;
+}
+
+void ArmTerminationBound() {
+  g_terminationPending = 0;
+  g_terminationSignal = 0;
+  g_terminationStoodDown = 0;
+  struct sigaction action{};
+  ::sigemptyset(&action.sa_mask);
+  ::sigaddset(&action.sa_mask, SIGTERM);  // one handler at a time sees the first signal
+  ::sigaddset(&action.sa_mask, SIGINT);
+  ::sigaddset(&action.sa_mask, SIGALRM);
+  action.sa_flags = SA_RESTART;
+  action.sa_handler = OnTerminationBound;
+  ::sigaction(SIGALRM, &action, nullptr);
+  action.sa_handler = OnTerminationSignal;
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGINT, &action, nullptr);
+}
+
+void StandDownTerminationBound() {
+  g_terminationStoodDown = 1;
+  if (g_terminationSignal != 0) ::alarm(0);
+}
+
+bool TakeTerminationRequest() {
+  if (!g_terminationPending) return false;
+  g_terminationPending = 0;
+  return true;
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Files.h"
+#include "platform/System.h"
 
 namespace plat {
 namespace {
@@ -140,8 +141,19 @@ void ShowSystemCursor(bool show) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
+namespace {
+
+// Where the game keeps the termination signals (ArmTerminationBound), SDL does not see them;
+// each reaches the queue here as the Quit SDL would have put there.
+void QueueTerminationRequest() {
+  if (TakeTerminationRequest()) PushQuitEvent();
+}
+
+}  // namespace
+
 bool PollEvent(Event& out) {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  QueueTerminationRequest();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     out = Event{};
@@ -214,6 +226,7 @@ void PushQuitEvent() {
 bool QuitIsWaiting() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
   SDL_PumpEvents();  // also turns a termination signal into its Quit event
+  QueueTerminationRequest();
   SDL_FlushEvent(SDL_MOUSEMOTION);
   if (SDL_HasEvent(SDL_QUIT)) return true;
   SDL_Event events[64];

@@ -35,6 +35,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Audio.h"
 #include "platform/Profile.h"
+#include "platform/System.h"
 #include "platform/Http.h"
 #include "platform/Window.h"
 #include "sim/SIM_Attribute.h"
@@ -319,12 +320,14 @@ TEST_F(GameTest, UserFoldersAreMadeUnderTheDocumentsFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(base / sub)) << sub;
 }
 
-TEST_F(GameTest, StartUpRemovesDownloadsThatNeverFinished) {
+TEST_F(GameTest, StartUpRemovesDownloadsAndWritesThatNeverFinished) {
   const auto base = dir.Path() / "home/Documents/tovel";
   for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
     WriteFile(base / part, "half a file");
+  WriteFile(base / "player_options.txt.tmp4242", "half the options");
   WriteFile(base / "mods/avatars/m_x.dds", "whole");
   Game::Instance().InitUserFolders();
+  EXPECT_FALSE(std::filesystem::exists(base / "player_options.txt.tmp4242"));
   for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
     EXPECT_FALSE(std::filesystem::exists(base / part)) << part;
   EXPECT_EQ(ReadFile(base / "mods/avatars/m_x.dds"), "whole");
@@ -700,6 +703,22 @@ TEST_F(GameTest, ATerminationSignalEndsTheGameWhileItsOwnBoxesAreShown) {
   EXPECT_FALSE(plat::SetMessageBoxHandler(nullptr));
   EXPECT_FALSE(SetAssertionHandler(nullptr));
   GetInternetServer() = oldServer;
+}
+
+// The game's own bound, in a child whose main thread is held past it (a test never arms it).
+[[noreturn]] void SignalAndHold(bool orderlyQuitBegun) {
+  plat::ArmTerminationBound();
+  std::raise(SIGTERM);
+  if (plat::TakeTerminationRequest()) std::fputs("quit told\n", stderr);
+  if (orderlyQuitBegun) plat::StandDownTerminationBound();
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  std::_Exit(3);
+}
+
+TEST(TerminationBoundTest, ASignalEndsAHeldGameUnlessItsOrderlyQuitBegan) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh child, whatever threads run here
+  EXPECT_EXIT(SignalAndHold(false), testing::KilledBySignal(SIGTERM), "quit told");
+  EXPECT_EXIT(SignalAndHold(true), testing::ExitedWithCode(3), "quit told");
 }
 
 TEST_F(GameTest, LosingFocusPausesWithoutQuitting) {

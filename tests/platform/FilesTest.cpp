@@ -1,6 +1,10 @@
 // Path rules: separators, case, listings, text reads and the documents folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <future>
+#include <thread>
+
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 
@@ -43,6 +47,31 @@ TEST(FilesTest, ListingsMatchIgnoringCaseAndAreSortedIgnoringCase) {
   EXPECT_TRUE(entries[4].isDirectory);
   const auto all = plat::ListMatching(dir.Str() + "/music/*.*");
   EXPECT_EQ(all.size(), 6u);  // never "." or ".."
+}
+
+// A FIFO, a device and a file beyond the bound are neither listed nor read, and never waited on.
+TEST(FilesTest, OnlyRegularFilesAndFoldersAreListedOrRead) {
+  TempDir dir;
+  const auto saves = dir.Path() / "saves";
+  const std::string fifo = (saves / "fifo.xml").string(), big = (saves / "big.xml").string();
+  WriteFile(big, std::string((16u << 20) + 1, 'x'));
+  std::filesystem::create_directory(saves / "folder.xml");
+  std::filesystem::create_symlink("big.xml", saves / "link.xml");
+  std::filesystem::create_symlink("/dev/zero", saves / "zero.xml");
+  ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
+  EXPECT_EQ(plat::ListMatching(saves.string() + "/*.xml").size(), 3u);  // big, folder, link
+  std::promise<void> done;  // a writer frees a read that waits on the FIFO: a fault fails
+  std::thread writer([&, finished = done.get_future()] {
+    while (finished.wait_for(std::chrono::seconds(3)) != std::future_status::ready)
+      WriteFile(fifo, "");
+  });
+  std::string bytes;
+  EXPECT_FALSE(plat::ReadFileBytes(fifo, bytes));
+  EXPECT_EQ(plat::OpenFile(fifo, "rb"), nullptr);
+  EXPECT_FALSE(plat::ReadFileBytes((saves / "zero.xml").string(), bytes));
+  EXPECT_FALSE(plat::ReadFileBytes(big, bytes));
+  done.set_value();
+  writer.join();
 }
 
 TEST(FilesTest, WildcardMatching) {
