@@ -308,16 +308,23 @@ void D3DEngine::Release() {
   g_inScene = false;
 }
 
-void D3DEngine::ReportError(long code, const std::string& step) {
-  Log(step);
+void D3DEngine::ReportError(long code, const std::string& step, const std::string& picture) {
+  Log(picture.empty() ? step : step + ": " + picture);
   Log(code == 0 ? "no error" : "device error");
   if (code == kErrNoExclusiveMode || code == kErrSurfaceLost) return;
+  // A picture can be put right by the player: one of the mods folder taken out, or the
+  // game's own restored by installing the game again.
+  const std::string text =
+      picture.empty()
+          ? "The display failed at this step: " + step +
+                ". Restart the game; if this happens again, reinstall the game."
+          : "The game could not draw the picture " + picture + " (" + step +
+                "). If it lies in the mods folder of your game folder, remove it from there; "
+                "if it is one of the game's own, reinstall the game to restore its data.";
   // Each error is shown once a run: one that repeats every frame raises one box, and a later,
   // different error is still seen. Once the window is up the box is the game's own, drawn in
   // the game's window, so full screen stays.
-  if (!shownErrors_.insert(step).second) return;
-  const std::string text =
-      "Please check publishers website for tech support Details: [" + step + "] ";
+  if (!shownErrors_.insert(text).second) return;
   if (errorBox_)
     errorBox_("D3DEngine Error", text);
   else
@@ -544,7 +551,7 @@ void D3DEngine::SetTextureByName(const char* fileName) {
       record = FindRecord(fileName);
     } else {
       missingTextures_.insert(fileName);
-      ReportError(0, std::string("Failed to locate texture: ") + fileName);
+      ReportError(0, "Failed to locate texture", fileName);
     }
   }
   if (!record) return;  // the binding stays as it was
@@ -560,7 +567,7 @@ TexturePtr D3DEngine::GetTexture(const char* fileName) {
     if (TextureRecord* record = FindRecord(fileName)) return record->texture;
   }
   missingTextures_.insert(fileName);
-  ReportError(0, std::string("Failed to locate texture: ") + fileName);
+  ReportError(0, "Failed to locate texture", fileName);
   return nullptr;
 }
 
@@ -602,7 +609,7 @@ void D3DEngine::CreateTextureFromFile(TextureRecord& record, const std::string& 
     Log("Texture created : " + path);
   } else {
     Log(error);
-    ReportError(kErrDevice, "CreateTextureFromFile");
+    ReportError(kErrDevice, "CreateTextureFromFile", path);
   }
 }
 
@@ -622,7 +629,7 @@ void D3DEngine::CreateJpegTexture(TextureRecord& record, const std::string& path
               : nullptr;
   if (!record.texture) {
     Log(error);
-    ReportError(kErrDevice, "Failed to create jpg surface");
+    ReportError(kErrDevice, "Failed to create jpg surface", path);
     return;
   }
   Log("Created jpg surface");

@@ -80,7 +80,10 @@ class D3DEngine {
   void RestoreSurfaces();
   void Release();
   void ReleaseTexturesAndSurfaces();
-  void ReportError(long code, const std::string& step);
+  // Logs the failed step and shows its box once a run (never for the focus codes). A step
+  // about one picture names its file: the box then says which picture failed and how the
+  // player can mend it; any other step says what failed and what to try.
+  void ReportError(long code, const std::string& step, const std::string& picture = {});
   void Log(const std::string& text);
   void LogCaps();
   // A vertex buffer is plain memory here; false when `count` is not positive.
@@ -189,7 +192,7 @@ class D3DEngine {
   bool fallback_ = false;
   float redundantCalls_ = 0.0f;
   float frames_ = 0.0f;
-  std::set<std::string> shownErrors_;  // the steps whose box has been shown this run
+  std::set<std::string> shownErrors_;  // the boxes shown this run, by their text
 
   long scenesBegun_ = 0;
   long framesPresented_ = 0;

@@ -26,6 +26,7 @@ constexpr const char* kStoppedAnswering = "INTERNET_STOPPED_ANSWERING";
 constexpr const char* kRefused = "INTERNET_REFUSED";
 constexpr const char* kWriteFailed = "INTERNET_WRITE_FAILED";
 constexpr const char* kNoLength = "INTERNET_NO_LENGTH";
+constexpr const char* kUnusable = "INTERNET_UNUSABLE";
 
 // A failure the player should hear about: logged and shown once; the game goes on. The box
 // says what went wrong in the library's terms, then in the player's (`said`, a text key);
@@ -242,8 +243,11 @@ bool InternetRequest::DownloadFile(const std::string& remotePath, const std::str
 
   bool renamed = false;
   std::string renameError;
-  if (!result.cancelled && !tooLarge && !writeFailed && result.completed && IsSuccess(status) &&
-      !noLength) {
+  const bool complete = !result.cancelled && !tooLarge && !writeFailed && result.completed &&
+                        IsSuccess(status) && !noLength;
+  // Judged before the rename, so a file the game cannot use replaces nothing the player had.
+  const bool refused = complete && judge_ && !judge_(partial, localPath);
+  if (complete && !refused) {
     std::error_code ec;
     std::filesystem::rename(partial, target, ec);
     renamed = !ec;
@@ -274,6 +278,8 @@ bool InternetRequest::DownloadFile(const std::string& remotePath, const std::str
                         : headersSeen     ? "Internet: InternetReadFile() Failed"
                                           : "Internet: HttpSendRequest() Failed";
     InternetError(first, remotePath + ": " + result.error, UnfinishedExchange(result));
+  } else if (refused) {
+    InternetError("Downloaded file could not be used", localPath, kUnusable);
   } else if (!renamed) {
     InternetError("Failed writing local web copy", localPath + ": " + renameError, kWriteFailed);
   }

@@ -99,6 +99,12 @@ class InternetRequest {
   // Fetches every entry that is not already present locally.
   void DownloadAll();
   void SetProgressCallback(DownloadProgressFunction progress) { progress_ = std::move(progress); }
+  // Judges a complete download before it replaces anything: the side file it arrived in and
+  // the local path it is for; true when the game can use it. A refused file is removed, the
+  // local file stays as it was and the player is told. Without a judge every complete file
+  // is taken.
+  using DownloadJudge = std::function<bool(const std::string& file, const std::string& localPath)>;
+  void SetDownloadJudge(DownloadJudge judge) { judge_ = std::move(judge); }
   // The last download or reachability test was stopped (a request to quit or the player's
   // Escape) rather than failed: the caller's action ends with it.
   bool WasStopped() const { return stopped_; }
@@ -136,6 +142,7 @@ class InternetRequest {
   int downloadedCount_ = 0;
   bool stopped_ = false;
   DownloadProgressFunction progress_;
+  DownloadJudge judge_;
 };
 
 // The text of the download frame: "Downloading: <text>  (<percent with two decimals>%)".

@@ -8,6 +8,7 @@
 #include "engine/DebugLog.h"
 #include "engine/Translate.h"
 #include "engine/Utilities.h"
+#include "gui/GUI_Avatar.h"
 #include "gui/GUI_ButtonText.h"
 #include "gui/GUI_CloseButton.h"
 #include "gui/GUI_CommunityPage.h"
@@ -47,6 +48,16 @@ void Up(void*) { GUI_MenuInternet::Instance().ScrollUp(); }
 void Down(void*) { GUI_MenuInternet::Instance().ScrollDown(); }
 void OpenCommunity(void*) { ShellOpen(CommunitySiteAddress("tovel/community")); }
 void UploadPage(void*) { GUI_MenuInternet::Instance().Upload(); }
+
+// A downloaded picture is taken only when it decodes whole within the bounds every picture
+// is held to; the list names any file under "mods", and only pictures are judged.
+bool UsableDownload(const std::string& file, const std::string& localPath) {
+  const std::string name = ToLowerString(localPath);
+  const bool picture = name.ends_with(".dds") || name.ends_with(".bmp") || name.ends_with(".jpg");
+  if (!picture || GUI_Avatar::Decodes(file)) return true;
+  DebugLog::Instance().Write("Downloaded picture refused, it cannot be drawn: " + localPath);
+  return false;
+}
 
 void DownloadRow(void* strip) {
   GUI_MenuInternet::Instance().RequestDownload(static_cast<GUI_IResourceStrip*>(strip)->GetEntry());
@@ -257,10 +268,12 @@ void GUI_MenuInternet::Download(const ResourceEntry& entry) {
     request_.SetProgressCallback([this](const std::string& file, float fraction) {
       DrawProgress(file, fraction);
     });
+    request_.SetDownloadJudge(UsableDownload);
     DrawWorking(Translate("INTERNET_CONNECTING_FILE"));
     request_.DownloadFile(remote, UserPath(local), true, kFileDownloadBounds);
     request_.Disconnect();
     request_.SetProgressCallback(nullptr);
+    request_.SetDownloadJudge(nullptr);
     // A stopped download ends the player's action: no refresh after it.
     if (request_.WasStopped()) return;
   }

@@ -93,6 +93,10 @@ void GUI_SimScreens::ShowErrorBox(const std::string& title, const std::string& t
   plat::ShowMessageBox(title, text, plat::BoxIcon::Error);
 }
 
+bool GUI_SimScreens::CanDrawPicture(const std::string& path) {
+  return GUI_Avatar::Decodes(path);
+}
+
 void GUI_SimScreens::RefreshDate() {
   if (GUI_Date* panel = GUI_Date::Instance()) panel->Refresh();
 }

@@ -23,6 +23,7 @@ class GUI_SimScreens : public SIM_Screens {
 
   void DrawLoadScreen(float progress) override;
   void ShowErrorBox(const std::string& title, const std::string& text) override;
+  bool CanDrawPicture(const std::string& path) override;
   void RefreshDate() override;
   void RefreshWeatherTooltip() override;
   void RefreshCalendar() override;

@@ -256,7 +256,9 @@ SIM_NPC* ApplyNPC(const SaveNPC& n) {
   npc->RestoreGender(n.gender);
   npc->SetNames(n.forename, n.surname);
   npc->SetFullName(n.fullName);
-  npc->SetPortraits(n.portrait, n.greyed);
+  // A portrait of the player's that can no longer be drawn gives way to one of the game's own.
+  const std::string portrait = SIM_PortraitDatabase::Drawable(n.portrait, n.gender);
+  npc->SetPortraits(portrait, portrait == n.portrait ? n.greyed : SIM_Person::GreyNameOf(portrait));
   npc->SetDemands(n.tovel, n.iq, n.culture);
   npc->SetIntroduced(n.introduced);
   npc->SetSnubDelay(n.snubDelay);

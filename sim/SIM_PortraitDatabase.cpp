@@ -2,15 +2,21 @@
 #include "sim/SIM_PortraitDatabase.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/DebugLog.h"
 #include "engine/Random.h"
 #include "platform/Files.h"
+#include "sim/SIM_Person.h"
+#include "sim/SIM_Screens.h"
 
 namespace {
 
 struct Lists {
   std::vector<std::string> male, female, unusedMale, unusedFemale;
+  // The game's own first face of each gender, and the player's portraits that cannot be drawn.
+  std::string firstMale, firstFemale;
+  std::set<std::string> refused;
   std::string userFolder;
 };
 
@@ -19,11 +25,23 @@ Lists& L() {
   return lists;
 }
 
-void AddFolder(const std::string& pattern, std::vector<std::string>& all,
+// The game's own portraits are trusted, as its other pictures are; the player's (which a
+// download can write) are drawn only when the portrait and its grey twin both decode, so a
+// damaged one is never handed out and raises no renderer box.
+void AddFolder(const std::string& folder, bool judged, std::vector<std::string>& all,
                std::vector<std::string>& unused) {
-  for (const plat::DirEntry& entry : plat::ListMatching(pattern)) {
+  for (const plat::DirEntry& entry : plat::ListMatching(folder + "/*.dds")) {
     if (entry.isDirectory) continue;
     if (entry.name.find("_grey") != std::string::npos) continue;  // grey twins sit beside
+    // A name the game's own folders hold is drawn from there, whatever the player's copy is.
+    const bool own = std::find(all.begin(), all.end(), entry.name) != all.end();
+    if (judged && !own && (!Screens().CanDrawPicture(folder + "/" + entry.name) ||
+                   !Screens().CanDrawPicture(folder + "/" + SIM_Person::GreyNameOf(entry.name)))) {
+      LogWarning(("Portrait not offered, it cannot be drawn: " + folder + "/" + entry.name).c_str(),
+                 "SIM_PortraitDatabase", __LINE__);
+      L().refused.insert(entry.name);
+      continue;
+    }
     all.push_back(entry.name);
     unused.push_back(entry.name);
   }
@@ -53,12 +71,23 @@ void SIM_PortraitDatabase::Load() {
   l.female.clear();
   l.unusedMale.clear();
   l.unusedFemale.clear();
-  AddFolder("data/bitmaps/male_portraits/*.dds", l.male, l.unusedMale);
-  AddFolder("data/bitmaps/female_portraits/*.dds", l.female, l.unusedFemale);
+  l.refused.clear();
+  AddFolder("data/bitmaps/male_portraits", false, l.male, l.unusedMale);
+  AddFolder("data/bitmaps/female_portraits", false, l.female, l.unusedFemale);
+  l.firstMale = l.male.empty() ? "" : l.male.front();
+  l.firstFemale = l.female.empty() ? "" : l.female.front();
   if (!l.userFolder.empty()) {
-    AddFolder(l.userFolder + "/mods/portraits_m/*.dds", l.male, l.unusedMale);
-    AddFolder(l.userFolder + "/mods/portraits_f/*.dds", l.female, l.unusedFemale);
+    AddFolder(l.userFolder + "/mods/portraits_m", true, l.male, l.unusedMale);
+    AddFolder(l.userFolder + "/mods/portraits_f", true, l.female, l.unusedFemale);
   }
+}
+
+std::string SIM_PortraitDatabase::Drawable(const std::string& name, int gender) {
+  if (!L().refused.count(name)) return name;
+  const std::string standIn = gender == kFemale ? L().firstFemale : L().firstMale;
+  LogWarning(("Portrait cannot be drawn: " + name + ", shown as " + standIn).c_str(),
+             "SIM_PortraitDatabase", __LINE__);
+  return standIn;
 }
 
 std::string SIM_PortraitDatabase::PickMale() { return Pick(L().male, L().unusedMale); }

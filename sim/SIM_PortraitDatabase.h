@@ -10,8 +10,12 @@ class SIM_PortraitDatabase {
   // The user folder whose "mods/portraits_m" and "mods/portraits_f" add portraits ("" for
   // none); set by the shell once the user folders exist.
   static void SetUserFolder(const std::string& folder);
-  // Scans the folders again; every portrait becomes unused.
+  // Scans the folders again; every portrait becomes unused. A portrait of the user's that
+  // cannot be drawn (SIM_Screens::CanDrawPicture) is left out and logged.
   static void Load();
+  // The portrait a saved character is drawn with: its own, or, when it is one Load left out,
+  // the game's own first face of the gender (kFemale or kMale), logged.
+  static std::string Drawable(const std::string& name, int gender);
   // An unused portrait while there are any, else any portrait; "" when there is none at all.
   static std::string PickMale();
   static std::string PickFemale();

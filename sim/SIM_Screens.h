@@ -38,6 +38,10 @@ class SIM_Screens {
   virtual void DrawLoadScreen(float progress) = 0;
   // A box with an error icon (a failed save or load).
   virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+  // Whether a picture file from outside the game (a portrait in the player's mods) decodes
+  // whole within the bounds every picture is held to, so that drawing it raises no renderer
+  // error. The screens that draw nothing take every file.
+  virtual bool CanDrawPicture(const std::string& path) = 0;
 
   // Panels of the main screen that show simulation state and are told when it changes.
   virtual void RefreshDate() = 0;
@@ -197,6 +201,7 @@ class SIM_HeadlessScreens : public SIM_Screens {
 
   void DrawLoadScreen(float) override {}
   void ShowErrorBox(const std::string& title, const std::string& text) override;
+  bool CanDrawPicture(const std::string&) override { return true; }
   void RefreshDate() override {}
   void RefreshWeatherTooltip() override {}
   void RefreshCalendar() override {}

@@ -109,9 +109,9 @@ TEST_F(D3DEngineTest, EachErrorShowsOneBoxAndFocusCodesNever) {
   // A later, different error is not hidden by the first.
   engine.ReportError(D3DEngine::kErrDevice, "SetTexture");
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0],
-            "D3DEngine Error|Please check publishers website for tech support Details: [Fill rect] ");
-  EXPECT_NE(boxes[1].find("[SetTexture]"), std::string::npos);
+  EXPECT_EQ(boxes[0], "D3DEngine Error|The display failed at this step: Fill rect. Restart the "
+                      "game; if this happens again, reinstall the game.");
+  EXPECT_NE(boxes[1].find(": SetTexture."), std::string::npos);
   EXPECT_EQ(CountInLog("SetTexture\n"), 1);
 }
 
@@ -265,7 +265,7 @@ TEST_F(TextureTest, AMissingNameIsSearchedAndReportedOnce) {
   EXPECT_EQ(CountInLog("Failed to locate texture: nothere.bmp\n"), 1);
   EXPECT_EQ(CountInLog("Failed to create texture on demand\n"), 1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("[Failed to locate texture: nothere.bmp]"), std::string::npos);
+  EXPECT_NE(boxes[0].find("picture nothere.bmp (Failed to locate texture)"), std::string::npos);
   EXPECT_EQ(DrawnColour(), 0xFFFF0000u);  // the previous binding stays
   // After a release the name is looked for again (the box is still shown only once).
   engine.ReleaseTexturesAndSurfaces();
@@ -325,7 +325,11 @@ TEST_F(TextureTest, AnUndecodableFileKeepsAnEmptyRecordAndIsNotSearchedAgain) {
   EXPECT_EQ(engine.GetTexture("broken.bmp"), nullptr);
   EXPECT_EQ(engine.GetTexture("broken.bmp"), nullptr);
   EXPECT_EQ(engine.GetTextureRecords().size(), 1u);
-  EXPECT_EQ(CountInLog("CreateTextureFromFile\n"), 1);
+  EXPECT_EQ(CountInLog("CreateTextureFromFile: data/bitmaps/broken.bmp\n"), 1);
+  // The box names the file and how to mend it.
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("picture data/bitmaps/broken.bmp (CreateTextureFromFile). If it lies "
+                          "in the mods folder"), std::string::npos) << boxes[0];
 }
 
 }  // namespace

@@ -453,6 +453,19 @@ TEST_F(InternetMenuTest, ADownloadBeyondTheBoundIsRefusedAtOnceAndLeavesNothing)
   }
 }
 
+TEST_F(InternetMenuTest, ADownloadedPictureTheGameCannotReadReplacesNothingAndIsNotKept) {
+  ServeList(AvatarList(1));
+  EnterFromTheMainMenu();
+  ClickOn(menu.GetRefreshButton());
+  const fs::path file = user.Path() / "mods/avatars/m_mod1.dds";
+  testsupport::WriteFile(file, "the player's own");  // put there after the list was read
+  server.AddFile("m_mod1.dds", std::string(5000, 'a'));
+  ClickOn(menu.PageStrips()[0]->GetButton());
+  ExpectOneBoxSaying(Translate("INTERNET_UNUSABLE"));
+  EXPECT_EQ(testsupport::ReadFile(file), "the player's own");
+  EXPECT_FALSE(fs::exists(file.string() + ".part"));
+}
+
 TEST_F(InternetMenuTest, ALongMessageStopsAboveTheButtonsWithAnEllipsis) {
   std::string wide;
   while (wide.size() + 5 <= kMaxMessageLength) wide += "WWWW ";
@@ -521,15 +534,17 @@ TEST_F(InternetMenuTest, ATricklingServerEndsInBoundedTimeWhileALongFileStillArr
   }
   server.SetPace(motd, 0);
 
-  // A file the player downloads gets time by its length: 120,000 bytes at 40,000 a second
-  // outlast the whole-time limit and still arrive.
+  // A file the player downloads gets time by its length: a picture of a megabyte at 400,000
+  // bytes a second outlasts the whole-time limit and still arrives.
   server.AddFile(list, AvatarList(2));
   server.SetPace(list, 0);
-  server.AddFile("m_mod1.dds", std::string(120000, 'a'));
-  server.SetPace("m_mod1.dds", 4000);
+  const std::string picture =
+      testsupport::ReadFile(fs::path(TOVEL_SOURCE_DIR) / "data/bitmaps/avatars/m_alex.dds");
+  server.AddFile("m_mod1.dds", picture);
+  server.SetPace("m_mod1.dds", 40000);
   ClickOn(menu.PageStrips()[0]->GetButton());
   EXPECT_TRUE(menu.Messages().empty());
-  EXPECT_EQ(fs::file_size(user.Path() / "mods/avatars/m_mod1.dds"), 120000u);
+  EXPECT_EQ(fs::file_size(user.Path() / "mods/avatars/m_mod1.dds"), picture.size());
 }
 
 TEST_F(InternetMenuTest, AnOverlargeListOrMessageIsRefusedAndTheKeptCopiesStay) {
