@@ -326,7 +326,6 @@ TEST_F(TextureTest, AnUndecodableFileKeepsAnEmptyRecordAndIsNotSearchedAgain) {
   EXPECT_EQ(engine.GetTexture("broken.bmp"), nullptr);
   EXPECT_EQ(engine.GetTextureRecords().size(), 1u);
   EXPECT_EQ(CountInLog("CreateTextureFromFile: data/bitmaps/broken.bmp\n"), 1);
-  // The box names the file and how to mend it.
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("picture data/bitmaps/broken.bmp (CreateTextureFromFile). If it lies "
                           "in the mods folder"), std::string::npos) << boxes[0];

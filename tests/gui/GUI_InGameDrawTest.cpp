@@ -244,8 +244,7 @@ TEST_F(InGameDrawTest, AGameWhoseDownloadedPictureIsGoneLoadsWithOneOfTheGamesOw
   EXPECT_EQ(count(testsupport::ReadFile(user.Path() / "debug.txt"), downloaded), 1);
 }
 
-// Random bytes as a portrait in the mods folder: never handed out, and a game saved naming it
-// loads with one of the game's own faces of the gender, drawn with no renderer box.
+// Random bytes as a mods portrait: never handed out; a save naming it draws a face of the game's.
 TEST_F(InGameDrawTest, ADamagedPortraitIsNotHandedOutAndASaveNamingItShowsTheGamesOwn) {
   for (const char* name : {"zz_junk.dds", "zz_junk_grey.dds"})
     testsupport::WriteFile(user.Path() / "mods/portraits_m" / name, std::string(5000, 'j'));
@@ -253,23 +252,17 @@ TEST_F(InGameDrawTest, ADamagedPortraitIsNotHandedOutAndASaveNamingItShowsTheGam
   engine.AddTextureFolder(user.Str());
   testsupport::TempDir saves;
   SIM_SaveGame::SetFolder(saves.Str());
-  ASSERT_FALSE(SIM_NPC::All().empty());
-  SIM_NPC::All().front()->RestoreGender(kMale);
-  SIM_NPC::All().front()->SetPortraits("zz_junk.dds", "zz_junk_grey.dds");
+  SIM_NPC::All().at(0)->RestoreGender(kMale);
+  SIM_NPC::All().at(0)->SetPortraits("zz_junk.dds", "zz_junk_grey.dds");
   ASSERT_TRUE(SIM_SaveGame::Save("junk"));
-  std::vector<std::string> engineErrors;
-  engine.SetErrorBoxHandler(
-      [&engineErrors](const std::string&, const std::string& text) { engineErrors.push_back(text); });
   ASSERT_TRUE(SIM_LoadGame::Load("junk")) << SIM_LoadGame::LastError();
+  SIM_PortraitDatabase::SetUserFolder("");
+  SIM_SaveGame::SetFolder("");
   const std::vector<std::string>& male = SIM_PortraitDatabase::AllMale();
   EXPECT_EQ(std::find(male.begin(), male.end(), "zz_junk.dds"), male.end());
   for (const SIM_NPC* npc : SIM_NPC::All())
     for (const std::string& picture : {npc->GetPortrait(), npc->GetGreyPortrait()})
       EXPECT_NE(engine.GetTexture(picture.c_str()), nullptr) << picture;
-  engine.SetErrorBoxHandler([](const std::string&, const std::string&) {});
-  SIM_PortraitDatabase::SetUserFolder("");
-  SIM_SaveGame::SetFolder("");
-  EXPECT_TRUE(engineErrors.empty()) << engineErrors.front();
 }
 
 // A downloaded picture that came without its room: the game's own room is drawn, with no

@@ -256,6 +256,13 @@ TEST_F(InternetMenuTest, ADownloadedAvatarIsOfferedAtOnceAndDeleteRemovesIt) {
   EXPECT_TRUE(fs::exists(user.Path() / "mods/avatars"));  // only the file goes
   // and the new game no longer offers it.
   EXPECT_EQ(std::find(avatars.begin(), avatars.end(), "m_mod1.dds"), avatars.end());
+  // A picture the game cannot read replaces nothing the player had, and is not kept.
+  testsupport::WriteFile(file, "the player's own");
+  server.AddFile("m_mod1.dds", std::string(5000, 'a'));
+  ClickOn(menu.PageStrips()[0]->GetButton());
+  ExpectOneBoxSaying(Translate("INTERNET_UNUSABLE"));
+  EXPECT_EQ(testsupport::ReadFile(file), "the player's own");
+  EXPECT_FALSE(fs::exists(file.string() + ".part"));
 
   // A damaged picture in its place is not offered either; a character given it is drawn as
   // one of the game's own, and the log says why.
@@ -451,19 +458,6 @@ TEST_F(InternetMenuTest, ADownloadBeyondTheBoundIsRefusedAtOnceAndLeavesNothing)
     EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(fs::exists(file.string() + ".part"));
   }
-}
-
-TEST_F(InternetMenuTest, ADownloadedPictureTheGameCannotReadReplacesNothingAndIsNotKept) {
-  ServeList(AvatarList(1));
-  EnterFromTheMainMenu();
-  ClickOn(menu.GetRefreshButton());
-  const fs::path file = user.Path() / "mods/avatars/m_mod1.dds";
-  testsupport::WriteFile(file, "the player's own");  // put there after the list was read
-  server.AddFile("m_mod1.dds", std::string(5000, 'a'));
-  ClickOn(menu.PageStrips()[0]->GetButton());
-  ExpectOneBoxSaying(Translate("INTERNET_UNUSABLE"));
-  EXPECT_EQ(testsupport::ReadFile(file), "the player's own");
-  EXPECT_FALSE(fs::exists(file.string() + ".part"));
 }
 
 TEST_F(InternetMenuTest, ALongMessageStopsAboveTheButtonsWithAnEllipsis) {
