@@ -182,12 +182,13 @@ void GUI_GUI::Draw() {
     GUI_WindowManager::DispatchGuard guard;
     // The page on screen is the top page of the window list; over it lie only the boxes,
     // questions and hints, with the tutorial's window. With no page the main scene shows, its
-    // panels and dialogs among the other windows.
+    // panels and dialogs among the other windows; a mode of the screen's own other than the
+    // main screen shows nothing.
     if (GUI_WindowBase* page = manager.TopPage()) {
       page->Draw();
       manager.DrawOverPage();
       GUI_Tutorial::Draw();
-    } else {
+    } else if (mode_ == kMainScreen) {
       DrawMainScene();
     }
   }
@@ -196,7 +197,9 @@ void GUI_GUI::Draw() {
   GUI_Cursor::Instance().Draw();
 }
 
-bool GUI_GUI::ShowsMainScene() const { return !GUI_WindowManager::Instance().TopPage(); }
+bool GUI_GUI::ShowsMainScene() const {
+  return mode_ == kMainScreen && !GUI_WindowManager::Instance().TopPage();
+}
 
 void GUI_GUI::DrawMainScene() {
   GUI_Backdrop::Instance().Draw([] {
