@@ -254,11 +254,10 @@ TEST_F(ModalKeysTest, ALetterOverTheChooserTakesItsKeysAndItsWheel) {
     SCOPED_TRACE(key);
     ASSERT_NE(OpenInvitationFrom(host, SIM_SocialiseType::FindByName("pub")), nullptr);
     const void* shown = chooser->Current();
-    Key(kLeft);
     Key(kRight);
+    EXPECT_EQ(chooser->Current(), shown) << "the arrow turned the chooser under the letter";
     CInput::Instance().OnWheelDown();
-    CInput::Instance().OnWheelUp();
-    EXPECT_EQ(chooser->Current(), shown) << "the chooser turned under the letter";
+    EXPECT_EQ(chooser->Current(), shown) << "the wheel turned the chooser under the letter";
     Key(key);
     EXPECT_EQ(GUI_SocialInvitation::Instance(), nullptr) << "the letter took no key";
     if (key == kEscape) {
