@@ -30,7 +30,6 @@
 #include "gui/GUI_MenuOptions.h"
 #include "gui/GUI_Postit.h"
 #include "gui/GUI_Rain.h"
-#include "gui/GUI_Services.h"
 #include "gui/GUI_WindowManager.h"
 #include "gui/windows/GUI_Message.h"
 #include "platform/MessageBox.h"
@@ -320,8 +319,10 @@ TEST_F(GameTest, ABoxOverAMenuTakesTheClicksTheKeysAndTheWheel) {
   RecordingMode menu;
   Game::Instance().SetCurrentMode(&menu);
   Game::Instance().ShowBox("Save game", "The autosave failed.");
+  plat::Event move;  // to a corner, beside the box
+  move.type = plat::EventType::MouseMove;
+  MainWndProc(move);
   Game::Instance().Frame();
-  GUI_Services::SetMouseForTesting(2.0f, 2.0f, false);
   Game::Instance().OnLeftButtonDown();
   Game::Instance().OnWheelDown();
   Game::Instance().OnKeyDown(28);
