@@ -226,9 +226,8 @@ void Game::Frame() {
     Shutdown();
     return;
   }
-  if (GUI_Message* box = BoxOverMenu()) {
-    GUI_WindowManager::DispatchGuard guard;
-    box->Update();
+  if (BoxOverMenu()) {
+    GUI_WindowManager::Instance().UpdateAll();
   } else {
     currentMode_->Update();
   }
@@ -322,19 +321,14 @@ const std::vector<GUI_Message*>& Game::OpenBoxes() {
   return boxes_;
 }
 
-GUI_Message* Game::BoxOverMenu() {
-  if (currentMode_ == &GUI_GUI::Instance() || OpenBoxes().empty()) return nullptr;
-  return boxes_.back();
+GUI_WindowBase* Game::BoxOverMenu() {
+  if (currentMode_ == &GUI_GUI::Instance()) return nullptr;
+  return GUI_WindowManager::Instance().TopOverPages();
 }
 
 void Game::DrawBoxesOverMenu() {
   if (!BoxOverMenu()) return;
-  {
-    GUI_WindowManager::DispatchGuard guard;
-    // Drawing may raise a box of its own (a missing picture), which ShowBox adds to the list.
-    const std::vector<GUI_Message*> open = boxes_;
-    for (GUI_Message* box : open) box->Draw();
-  }
+  GUI_WindowManager::Instance().DrawOverPage();
   GUI_Cursor::Instance().Draw();  // the menu drew it under the boxes
 }
 
@@ -368,7 +362,7 @@ void Game::UninstallBoxes() {
 }
 
 void Game::OnKeyDown(int scanCode) {
-  if (GUI_Message* box = BoxOverMenu()) {
+  if (GUI_WindowBase* box = BoxOverMenu()) {
     // Return and Escape answer the box; the menu under it waits. Alt+Return is not an answer:
     // it switches the display, as it does on every screen.
     if (GUI_MenuBase::ToggleWindowedOnAltReturn(scanCode)) return;
@@ -390,9 +384,10 @@ void Game::OnWheelDown() {
 }
 
 void Game::OnLeftButtonDown() {
-  if (GUI_Message* box = BoxOverMenu()) {
-    GUI_WindowManager::DispatchGuard guard;
-    box->OnClick(GUI_Services::MouseX(), GUI_Services::MouseY());
+  // The boxes are the top bands of the window list, over the menu as over a page: a click
+  // beside them is dropped.
+  if (BoxOverMenu()) {
+    GUI_WindowManager::Instance().ClickAll();
     return;
   }
   if (currentMode_) currentMode_->OnLeftButtonDown();

@@ -11,6 +11,7 @@
 
 class GUI_GameModeBase;
 class GUI_Message;
+class GUI_WindowBase;
 
 class Game {
  public:
@@ -72,9 +73,10 @@ class Game {
   Game();
   void InstallBoxes();
   void UninstallBoxes();
-  // The newest box open over a menu, which takes the input; none in the in-game screen,
-  // whose windows answer for themselves.
-  GUI_Message* BoxOverMenu();
+  // The top box, question or hint of the window list while a menu shows: the boxes are the
+  // list's top bands, so they take the menu's clicks, keys and wheel. None in the in-game
+  // screen, whose windows answer for themselves.
+  GUI_WindowBase* BoxOverMenu();
   void DrawBoxesOverMenu();
 
   float uiScale_ = 1.0f;

@@ -42,11 +42,9 @@
 #include "gui/windows/GUI_Skills.h"
 #include "gui/windows/GUI_SocialTovel.h"
 #include "gui/windows/GUI_SoloActivityChooser.h"
-#include "gui/windows/GUI_SpecialEventPostMortem.h"
 #include "gui/windows/GUI_WorkDay.h"
 #include "gui/windows/GUI_YearlyReview.h"
 #include "sim/SIM_Alcohol.h"
-#include "sim/SIM_SIM.h"
 #include "sim/SIM_Statistics.h"
 
 namespace {
@@ -182,31 +180,16 @@ void GUI_GUI::Draw() {
   Shell().UpdateSounds();
   {
     GUI_WindowManager::DispatchGuard guard;
-    if (mode_ == kSocialStanding) {
-      GUI_SocialTovel::DrawOpen();
-    } else if (mode_ == kMainScreen) {
-      if (GUI_EndGame::Instance()->IsOpen())
-        GUI_EndGame::Instance()->Draw();
-      else if (GUI_YearlyReview::Instance()->IsOpen())
-        GUI_YearlyReview::Instance()->Draw();
-      else if (SIM_SIM::Instance().GetPhase() == 0) {
-        if (GUI_FMVScreen::IsActive())
-          GUI_FMVScreen::Instance()->Draw();
-        else
-          GUI_WorkDay::Instance()->Draw();
-      } else if (GUI_PostMortem::IsOpen())
-        GUI_PostMortem::DrawOpen();
-      else if (GUI_SpecialEventPostMortem::IsOpen())
-        GUI_SpecialEventPostMortem::DrawOpen();
-      else
-        DrawMainScene();
-    }
-    // Over a full-screen page lie only what the modal list ranks over pages (the boxes,
-    // questions and hints, where they take the clicks and keys) and the tutorial's window; the
-    // panels and dialogs belong to the main scene, which draws them with the other windows.
-    if (!ShowsMainScene()) {
+    // The page on screen is the top page of the window list; over it lie only the boxes,
+    // questions and hints, with the tutorial's window. With no page the main scene shows, its
+    // panels and dialogs among the other windows; a mode of the screen's own other than the
+    // main screen shows nothing.
+    if (GUI_WindowBase* page = manager.TopPage()) {
+      page->Draw();
       manager.DrawOverPage();
       GUI_Tutorial::Draw();
+    } else if (mode_ == kMainScreen) {
+      DrawMainScene();
     }
   }
   DrawTooltips();
@@ -215,9 +198,7 @@ void GUI_GUI::Draw() {
 }
 
 bool GUI_GUI::ShowsMainScene() const {
-  return mode_ == kMainScreen && !GUI_EndGame::Instance()->IsOpen() &&
-         !GUI_YearlyReview::Instance()->IsOpen() && SIM_SIM::Instance().GetPhase() != 0 &&
-         !GUI_PostMortem::IsOpen() && !GUI_SpecialEventPostMortem::IsOpen();
+  return mode_ == kMainScreen && !GUI_WindowManager::Instance().TopPage();
 }
 
 void GUI_GUI::DrawMainScene() {
@@ -282,6 +263,8 @@ void GUI_GUI::OnRightButtonDown() {
 
 void GUI_GUI::OnLeftButtonUp() { GUI_DragIcon::EndDrag(); }
 
+// The wheel and the keys go to the top window of the list: a chooser under a letter or a box
+// neither scrolls nor answers.
 void GUI_GUI::OnWheelUp() {
   GUI_SoloActivityChooser::ScrollPrevious();
   GUI_SocialActivityChooser::ScrollPrevious();
@@ -297,31 +280,30 @@ void GUI_GUI::OnKeyDown(int scanCode) {
     GUI_Tutorial::OnKeyDown(scanCode);
     return;
   }
-  // A modal window takes the keys while it is open: the key-capture holder gets them only
-  // when no modal window is open over it, so nothing behind a modal window acts on a key (a
-  // chooser behind a question would otherwise close, start or change its evening under it).
-  // The top modal window, or with none the top dialog, answers what it answers (a box or
-  // question Return and Escape); any other key goes on to the screen's own keys, where Escape
-  // closes nothing while a modal one is open.
+  // The key-capture holder takes every key while it is the top window; under any other window
+  // (a box, a hint, a letter opened over a chooser) it takes none. Otherwise the top window
+  // answers what it answers (a box or question Return and Escape), and any other key goes on to
+  // the screen's own keys.
   GUI_WindowManager& manager = GUI_WindowManager::Instance();
-  GUI_WindowBase* top = manager.TopModal();
-  if (keyCapture_ && (!top || top == keyCapture_)) {
+  GUI_WindowBase* top = manager.Top();
+  if (keyCapture_ && manager.IsOnTop(keyCapture_)) {
     keyCapture_->OnKeyDown(scanCode);
     return;
   }
   const bool altReturn = scanCode == kKeyReturn && (KeyDown(kKeyLeftAlt) || KeyDown(kKeyRightAlt));
-  // A dialog that is not modal answers only while the scene it lies on is shown, not from
-  // under a full-screen page.
-  GUI_WindowBase* answering = top ? top : ShowsMainScene() ? manager.KeyAnswerer() : nullptr;
-  if (answering && !altReturn) {
+  if (top && !altReturn) {
     GUI_WindowManager::DispatchGuard guard;
-    if (answering->AnswerKey(scanCode)) return;
+    if (top->AnswerKey(scanCode)) return;
   }
   if (scanCode == kKeyEscape) {
-    if (manager.AnyDialogOpen())
-      manager.CloseTopDialog();
-    else
+    // Escape closes the dialog on top, but not a modal one, which has its own way out; with no
+    // window over the scene or the page, it asks to leave the game.
+    if (!top || top->IsPage()) {
       GUI_ControlPanel::AskQuit();
+    } else if (!top->IsModal()) {
+      GUI_WindowManager::DispatchGuard guard;
+      delete top;
+    }
     return;
   }
   if (altReturn) ToggleWindowed();

@@ -61,6 +61,8 @@ class GUI_Postit : public GUI_WindowBase {
   ~GUI_Postit() override;
   // The window manager draws nothing of a note as a window: DrawAll does, under the dialogs.
   void Draw() override {}
+  // Over the panels, so a note takes the clicks where it lies on one.
+  Rank GetRank() const override { return Rank::kNote; }
   // Only while the main scene shows, where the notes are drawn.
   void Update() override;
   // Runs the note's action when the point is on it and the main scene shows; the note stays.

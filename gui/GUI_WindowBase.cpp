@@ -13,11 +13,10 @@
 GUI_WindowBase::GUI_WindowBase() = default;
 
 GUI_WindowBase::~GUI_WindowBase() {
-  GUI_WindowManager& manager = GUI_WindowManager::Instance();
-  if (registered) manager.Remove(this);
+  // Out of the one list first (a modal page is in it without being registered).
+  if (registered || modal) GUI_WindowManager::Instance().Remove(this);
   if (parent) parent->RemoveChild(this);
   DeleteChildren();
-  if (modal) manager.RemoveModal(this);
   // A window deleted in the middle of its own drag must not stay in the cursor's slot.
   if (GUI_Cursor::Instance().GetDragged() == this) GUI_Cursor::Instance().SetDragged(nullptr);
   // A window never keeps the keyboard after it is gone.
@@ -57,8 +56,15 @@ void GUI_WindowBase::Close() {
 }
 
 void GUI_WindowBase::MakeModal() {
-  GUI_WindowManager::Instance().AddModal(this);
+  GUI_WindowManager& manager = GUI_WindowManager::Instance();
+  if (modal && manager.Contains(this)) return;
   modal = true;
+  manager.AddModal(this);
+}
+
+void GUI_WindowBase::EndModal() {
+  modal = false;
+  if (!registered) GUI_WindowManager::Instance().Remove(this);
 }
 
 void GUI_WindowBase::AddButton(GUI_ButtonBase* button) {

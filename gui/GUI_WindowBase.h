@@ -22,8 +22,8 @@ class GUI_WindowBase : public GUIButtonList {
   void AddButton(GUI_ButtonBase* button) override;
   void Update() override;
   virtual void OnKeyDown(int /*key*/) {}
-  // A key pressed while this window answers the keys (the top modal window, or with none open
-  // the top dialog) and holds no key capture: true when the window took it. A box or question
+  // A key pressed while this window is the top of the manager's list and holds no key
+  // capture: true when the window took it. A box or question
   // names its answers with SetKeyAnswers and so answers as every other one does.
   virtual bool AnswerKey(int key);
   virtual bool OnClick(float x, float y);
@@ -31,13 +31,15 @@ class GUI_WindowBase : public GUIButtonList {
   // A window that holds the screen until it is closed dims what lies under it, so the player
   // sees why the rest does not answer.
   virtual bool DimsWhatItHolds() const { return false; }
-  // Where a window stands among the modal ones, whatever order they were made modal in: the
-  // modal list keeps them by rank, then by time, so the top of the list is the window drawn on
-  // top, and the one that takes the clicks and keys. The main scene's windows share the lowest
-  // rank. A full-screen page covers the scene; each kind has a rank of its own, in the order the
-  // in-game screen picks the one it shows. A box or question lies over any page, whenever it
-  // was raised; a one-time hint over everything, as it explains the window it came with.
+  // A window's band in the manager's one z-ordered list, whatever order windows were opened or
+  // made modal in: the panels, then the notes on them, then the scene's dialogs, then the
+  // full-screen pages (each kind a band of its own, in the order the in-game screen would show
+  // them over each other), then boxes and questions, which lie over any page whenever they were
+  // raised, and the one-time hints over everything, as they explain the window they came with.
+  // Bringing a window to the front moves it to the top of its band.
   enum class Rank {
+    kPanel,
+    kNote,
     kScene,
     kEventReportPage,
     kEveningReportPage,
@@ -49,11 +51,11 @@ class GUI_WindowBase : public GUIButtonList {
     kBox,
     kHint,
   };
-  virtual Rank GetRank() const { return Rank::kScene; }
+  virtual Rank GetRank() const { return IsDialog() ? Rank::kScene : Rank::kPanel; }
   bool IsPage() const {
     return GetRank() >= Rank::kEventReportPage && GetRank() <= Rank::kStandingPage;
   }
-  // Drawn over a full-screen page, and the only windows that answer there.
+  // Drawn over a full-screen page and over a menu.
   bool LiesOverPages() const { return GetRank() > Rank::kStandingPage; }
 
   // Puts the window on top of the manager's list (removing an earlier entry first).
@@ -76,10 +78,14 @@ class GUI_WindowBase : public GUIButtonList {
   bool CloseOnNewGame() const { return closeOnNewGame; }
   void SetCloseOnNewGame(bool v) { closeOnNewGame = v; }
   bool IsRegistered() const { return registered; }
+  // The only record of modality: a modal window in the manager's list holds every window
+  // under it, which takes no click, no update and no key.
   bool IsModal() const { return modal; }
-  // Registers the window as modal with the manager (once) and marks it, so its destructor
-  // leaves the modal list again.
+  // Marks the window modal and puts it on top of its band; a full-screen page, which is never
+  // opened as a window, joins the manager's list this way. Nothing when it is modal already.
   void MakeModal();
+  // Clears the mark; a page leaves the list with it.
+  void EndModal();
   bool IsDragging() const { return dragging; }
   void SetDraggable(bool d) { draggable = d; }
   void SetBlocksMouse(bool b) { blocksMouse = b; }

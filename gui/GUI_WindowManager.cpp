@@ -56,59 +56,83 @@ void GUI_WindowManager::FreeLater(void* p) {
 size_t GUI_WindowManager::PendingFrees() { return Pending().size(); }
 
 void GUI_WindowManager::Add(GUI_WindowBase* window) {
-  if (window) windows_.push_back(window);
+  if (!window) return;
+  EraseAll(windows_, window);
+  // Over every window of its band or below, under every window of a band above it.
+  const GUI_WindowBase::Rank rank = window->GetRank();
+  auto at = windows_.end();
+  while (at != windows_.begin() && (*std::prev(at))->GetRank() > rank) --at;
+  windows_.insert(at, window);
 }
 
 void GUI_WindowManager::Remove(GUI_WindowBase* window) { EraseAll(windows_, window); }
 
-void GUI_WindowManager::AddModal(GUI_WindowBase* window) {
-  if (!window || IsModal(window)) return;
-  // Over every window of its rank or below, under every window ranked above it: a dialog made
-  // modal after a hint opened over it still waits under the hint, and a page opened after a
-  // box (the day's "contract over" before its summary) lies under the box.
-  const GUI_WindowBase::Rank rank = window->GetRank();
-  auto at = modal_.end();
-  while (at != modal_.begin() && (*std::prev(at))->GetRank() > rank) --at;
-  modal_.insert(at, window);
+// A window is placed again when it is made modal: a dialog opened by its base's constructor
+// was placed before its own class could name its band.
+void GUI_WindowManager::AddModal(GUI_WindowBase* window) { Add(window); }
+
+void GUI_WindowManager::BringToFront(GUI_WindowBase* window) {
+  if (Contains(window)) Add(window);
+}
+
+std::vector<GUI_WindowBase*> GUI_WindowManager::ModalWindows() const {
+  std::vector<GUI_WindowBase*> modal;
+  for (GUI_WindowBase* window : windows_)
+    if (window->IsModal()) modal.push_back(window);
+  return modal;
 }
 
 GUI_WindowBase* GUI_WindowManager::TopModal() const {
-  return modal_.empty() ? nullptr : modal_.back();
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if ((*it)->IsModal()) return *it;
+  return nullptr;
+}
+
+GUI_WindowBase* GUI_WindowManager::Top() const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if ((*it)->GetRank() < GUI_WindowBase::Rank::kScene) break;
+    if ((*it)->IsVisible()) return *it;
+  }
+  return nullptr;
+}
+
+bool GUI_WindowManager::IsOnTop(const GUI_WindowBase* window) const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (*it == window) return true;
+    if ((*it)->GetRank() >= GUI_WindowBase::Rank::kScene && (*it)->IsVisible()) return false;
+  }
+  return false;
 }
 
 GUI_WindowBase* GUI_WindowManager::TopPage() const {
-  for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
     if ((*it)->IsPage()) return *it;
   return nullptr;
 }
 
-bool GUI_WindowManager::Answers(const GUI_WindowBase* window) const {
-  if (!IsModal(window)) return false;
-  const GUI_WindowBase* top = modal_.back();
-  // Open hints hold every other window: a click beside one, on the window it explains, is
-  // refused. Each of them answers, as they lie apart.
-  if (top->GetRank() == GUI_WindowBase::Rank::kHint)
-    return window->GetRank() == GUI_WindowBase::Rank::kHint;
-  // Over a full-screen page only the window on top answers: the page itself, or the box over
-  // it, beside which a click is dropped rather than reaching the page under it. In the main
-  // scene a click none takes goes on to the next modal window down.
-  return window == top || !TopPage();
+GUI_WindowBase* GUI_WindowManager::TopOverPages() const {
+  GUI_WindowBase* top = Top();
+  return top && top->LiesOverPages() ? top : nullptr;
 }
 
-std::vector<GUI_WindowBase*> GUI_WindowManager::AnsweringModals() const {
+size_t GUI_WindowManager::HoldLine() const {
+  for (size_t i = windows_.size(); i-- > 0;) {
+    if (!windows_[i]->IsModal()) continue;
+    // Open hints hold every other window (a click beside one, on the window it explains, is
+    // refused), but each of them answers, as they lie apart.
+    if (windows_[i]->GetRank() == GUI_WindowBase::Rank::kHint)
+      while (i > 0 && windows_[i - 1]->GetRank() == GUI_WindowBase::Rank::kHint) --i;
+    return i;
+  }
+  return 0;
+}
+
+std::vector<GUI_WindowBase*> GUI_WindowManager::Answering() const {
+  const size_t line = HoldLine();
   std::vector<GUI_WindowBase*> order;
-  for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
-    if (Answers(*it)) order.push_back(*it);
+  order.reserve(windows_.size() - line);
+  for (size_t i = windows_.size(); i-- > line;) order.push_back(windows_[i]);
   return order;
-}
-
-void GUI_WindowManager::RemoveModal(GUI_WindowBase* window) { EraseAll(modal_, window); }
-
-void GUI_WindowManager::BringToFront(GUI_WindowBase* window) {
-  auto it = std::find(windows_.begin(), windows_.end(), window);
-  if (it == windows_.end()) return;
-  windows_.erase(it);
-  windows_.push_back(window);
 }
 
 bool GUI_WindowManager::Contains(const GUI_WindowBase* window) const {
@@ -116,28 +140,16 @@ bool GUI_WindowManager::Contains(const GUI_WindowBase* window) const {
 }
 
 bool GUI_WindowManager::IsModal(const GUI_WindowBase* window) const {
-  return std::find(modal_.begin(), modal_.end(), window) != modal_.end();
+  return Contains(window) && window->IsModal();
 }
 
 bool GUI_WindowManager::IsHeld(const GUI_WindowBase* window) const {
-  if (modal_.empty() || !window) return false;
-  // Only a window of the manager's list (or a child of one) is known to be held: a page of a
-  // tab container or a full-screen page is drawn by its owner, which may be the modal one.
-  const GUI_WindowBase* top = window;
-  for (const GUI_WindowBase* w = window; w; w = w->GetParent()) {
-    if (Answers(w)) return false;
-    top = w;
-  }
-  return Contains(top);
-}
-
-std::vector<GUI_WindowBase*> GUI_WindowManager::TopDown() const {
-  std::vector<GUI_WindowBase*> order;
-  order.reserve(windows_.size());
-  for (const bool dialogs : {true, false})
-    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-      if ((*it)->IsDialog() == dialogs) order.push_back(*it);
-  return order;
+  if (!window) return false;
+  // Only a window of the list (or a child of one) is known to be held: a page of a tab
+  // container is drawn by its owner.
+  while (window->GetParent()) window = window->GetParent();
+  const auto it = std::find(windows_.begin(), windows_.end(), window);
+  return it != windows_.end() && static_cast<size_t>(it - windows_.begin()) < HoldLine();
 }
 
 void GUI_WindowManager::DimTheScreen() {
@@ -149,27 +161,18 @@ void GUI_WindowManager::DimTheScreen() {
 void GUI_WindowManager::UpdateAll() {
   DispatchGuard guard;
   // Work on a copy: an update may open or delete windows. A window deleted meanwhile has
-  // left the list it came from and is skipped.
-  const bool modalOpen = !modal_.empty();
-  const std::vector<GUI_WindowBase*> order = modalOpen ? AnsweringModals() : TopDown();
-  for (GUI_WindowBase* window : order) {
-    const bool alive = modalOpen ? IsModal(window) : Contains(window);
-    if (alive) window->Update();
-  }
+  // left the list and is skipped.
+  for (GUI_WindowBase* window : Answering())
+    if (Contains(window)) window->Update();
 }
 
 bool GUI_WindowManager::ClickAll() {
   DispatchGuard guard;
   const float x = GUI_Services::MouseX(), y = GUI_Services::MouseY();
-  const bool modalOpen = !modal_.empty();
-  // Under an open hint the other modal windows are held too: a click beside the hint, on
-  // the window it explains, is refused like any other.
-  const std::vector<GUI_WindowBase*> order = modalOpen ? AnsweringModals() : TopDown();
-  for (GUI_WindowBase* window : order) {
-    const bool alive = modalOpen ? IsModal(window) : Contains(window);
-    if (alive && window->OnClick(x, y)) return true;
-  }
-  if (!modalOpen) return false;
+  const bool held = TopModal() != nullptr;
+  for (GUI_WindowBase* window : Answering())
+    if (Contains(window) && window->OnClick(x, y)) return true;
+  if (!held) return false;
   GUI_Services::PlaySound("data/sounds/error.ogg");
   return true;
 }
@@ -205,7 +208,8 @@ void GUI_WindowManager::DrawAll(const std::function<void()>& underDialogs) {
   const std::vector<GUI_WindowBase*> order = windows_;
   std::vector<const char*> panels;
   for (GUI_WindowBase* window : order)
-    if (Contains(window) && window->IsVisible() && !window->IsDialog())
+    if (window->GetRank() == GUI_WindowBase::Rank::kPanel && Contains(window) &&
+        window->IsVisible())
       panels.push_back(DrawWindow(window));
   // What the panels queued (a bar's change pop-up) lies on the panels, under the notes and
   // the dialogs; each dialog draws its own texts.
@@ -214,23 +218,17 @@ void GUI_WindowManager::DrawAll(const std::function<void()>& underDialogs) {
   // The panels' texts, then what lies on the panels and under every dialog.
   DrawPanelText();
   if (underDialogs) underDialogs();
-  // By rank, as the modal list holds them: a box or a hint lies over the dialogs of the scene
-  // wherever it stands in the list; within a rank the list's order (the last brought to front
-  // on top).
   std::vector<GUI_WindowBase*> dialogs;
   for (GUI_WindowBase* window : order)
-    if (Contains(window) && window->IsDialog()) dialogs.push_back(window);
-  std::stable_sort(dialogs.begin(), dialogs.end(),
-                   [](const GUI_WindowBase* a, const GUI_WindowBase* b) {
-                     return a->GetRank() < b->GetRank();
-                   });
+    if (window->GetRank() >= GUI_WindowBase::Rank::kScene && !window->IsPage())
+      dialogs.push_back(window);
   DrawInTurn(dialogs);
 }
 
 void GUI_WindowManager::DrawOverPage() {
   DispatchGuard guard;
   std::vector<GUI_WindowBase*> over;
-  for (GUI_WindowBase* window : modal_)
+  for (GUI_WindowBase* window : windows_)
     if (window->LiesOverPages()) over.push_back(window);
   DrawInTurn(over);
 }
@@ -256,20 +254,14 @@ bool GUI_WindowManager::AnyDialogOpen() const {
                      [](const GUI_WindowBase* w) { return w->IsDialog(); });
 }
 
-GUI_WindowBase* GUI_WindowManager::TopDialog() const {
-  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-    if ((*it)->IsDialog()) return *it;
-  return nullptr;
-}
-
 void GUI_WindowManager::CloseTopDialog() {
-  if (!modal_.empty()) return;
-  delete TopDialog();
-}
-
-GUI_WindowBase* GUI_WindowManager::KeyAnswerer() const {
-  if (GUI_WindowBase* top = TopModal()) return top;
-  return TopDialog();
+  if (TopModal()) return;
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if ((*it)->IsDialog()) {
+      delete *it;
+      return;
+    }
+  }
 }
 
 void GUI_WindowManager::CloseAllWindows() {
@@ -282,7 +274,8 @@ void GUI_WindowManager::CloseAllWindows() {
   for (;;) {
     GUI_WindowBase* victim = nullptr;
     for (GUI_WindowBase* w : windows_) {
-      if (w->CloseOnNewGame() &&
+      // A page is in the list only while it shows: its owner takes it down.
+      if (w->CloseOnNewGame() && w->IsRegistered() &&
           std::find(before.begin(), before.end(), w) != before.end()) {
         victim = w;
         break;
@@ -296,7 +289,6 @@ void GUI_WindowManager::CloseAllWindows() {
 
 void GUI_WindowManager::ResetForTesting() {
   windows_.clear();
-  modal_.clear();
   panelText_ = nullptr;
   panelTextDrawn_ = false;
   closingAll_ = false;

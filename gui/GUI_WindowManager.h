@@ -1,5 +1,7 @@
-// The one object that knows every open window: z-order, the modal list, the per-frame update
-// and draw, and left clicks from the top down. Neither list owns its windows.
+// The one object that knows every open window: one z-ordered list, kept by the windows' bands
+// (GUI_WindowBase::Rank) and within a band by the order they came to the front, which the
+// per-frame update and draw, the clicks and the keys all walk. A modal window (its own flag
+// says so) holds every window under it. The list owns none of its windows.
 //
 // Windows and buttons are often deleted from their own callbacks (a close button deletes its
 // window; an OK button opens a second box that replaces the first). Such an object is
@@ -23,30 +25,31 @@ class GUI_WindowManager {
   GUI_WindowManager(const GUI_WindowManager&) = delete;
   GUI_WindowManager& operator=(const GUI_WindowManager&) = delete;
 
+  // Puts the window on top of its band (removing an earlier entry first).
   void Add(GUI_WindowBase* window);
   void Remove(GUI_WindowBase* window);
-  // Adding a window that is already modal does nothing. The list is kept by the windows' ranks,
-  // then by the order they were made modal, so the top of the list is the window that answers.
+  // Puts a window just made modal on top of its band, joining the list if it was not in it (a
+  // full-screen page, which the in-game screen draws).
   void AddModal(GUI_WindowBase* window);
-  void RemoveModal(GUI_WindowBase* window);
+  // Moves a window of the list to the top of its band.
   void BringToFront(GUI_WindowBase* window);
 
+  // The windows that answer, from the top down to the first modal one (open hints, which lie
+  // apart, hold everything under them but not each other), get the update and the click. A
+  // click none of them takes is dropped with the error sound while a modal window is open, and
+  // otherwise goes on to the scene (false).
   void UpdateAll();
   bool ClickAll();
-  // Panels, then what lies between the panels and the dialogs (the in-game screen's notes),
-  // then the dialogs by rank (boxes and hints last).
+  // The main scene: panels, then what lies on them and under the dialogs (the panels' texts,
+  // the notes), then the dialogs, boxes and hints up the list. Pages are not drawn here.
   void DrawAll(const std::function<void()>& underDialogs = {});
-  // What lies over a full-screen page, drawn instead of the main scene: the boxes, questions
-  // and hints, in the modal list's order.
+  // What lies over a full-screen page or a menu: the boxes, questions and hints.
   void DrawOverPage();
 
   bool AnyDialogOpen() const;
-  // Deletes the topmost dialog; nothing while a modal dialog is open.
+  // Deletes the topmost dialog; nothing while a modal window is open.
   void CloseTopDialog();
-  // The window that answers Return and Escape: the top modal window, or with none open the
-  // topmost dialog (the one Escape would close). Null when there is neither.
-  GUI_WindowBase* KeyAnswerer() const;
-  // Deletes every window marked close-on-new-game, bottom first.
+  // Deletes every registered window marked close-on-new-game, bottom first.
   void CloseAllWindows();
   // True while CloseAllWindows runs, so windows whose destruction ends the player's activity
   // slot can tell a teardown from the player closing them.
@@ -54,25 +57,29 @@ class GUI_WindowManager {
 
   bool Contains(const GUI_WindowBase* window) const;
   bool IsModal(const GUI_WindowBase* window) const;
-  // The modal window that answers clicks and keys now (an open hint before any other), or
-  // null when none is open.
+  // The modal windows of the list, bottom first.
+  std::vector<GUI_WindowBase*> ModalWindows() const;
+  // The topmost modal window, or null when none is open.
   GUI_WindowBase* TopModal() const;
-  // The full-screen page in the modal list that the others lie under, or null.
+  // The top window over the scene's panels and notes (a dialog, a page, a box or a hint) that
+  // is shown: the one that takes the keys and the wheel. Null when there is none.
+  GUI_WindowBase* Top() const;
+  // Whether no shown window over the scene's panels and notes lies above this window of the
+  // list: a key-capture holder takes the keys only then.
+  bool IsOnTop(const GUI_WindowBase* window) const;
+  // The topmost full-screen page: the one on screen. Null while the main scene shows.
   GUI_WindowBase* TopPage() const;
-  // Whether a modal window holds the screen and this window of the list (or child of one) is
-  // neither one of them nor inside one: it takes no click and no update, so its buttons must
-  // not look as if they would.
+  // The topmost box, question or hint: what lies over a menu. Null when there is none.
+  GUI_WindowBase* TopOverPages() const;
+  // Whether this window of the list (or child of one) lies under a modal window that holds it:
+  // it takes no click and no update, so its buttons must not look as if they would.
   bool IsHeld(const GUI_WindowBase* window) const;
-  // The windows from the top down as the player sees them: dialogs (the last in the list
-  // first) over panels, whatever their places in the list. Updates and clicks go this way, so the
-  // window drawn on top is the one that takes the mouse, its hover and its tooltip.
-  std::vector<GUI_WindowBase*> TopDown() const;
   // Dims everything drawn so far (its queued text too): what a window that dims what it holds
   // lies over.
   static void DimTheScreen();
   static constexpr uint32_t kHeldShade = 0x90000000u;
+  // The list, bottom first.
   const std::vector<GUI_WindowBase*>& Windows() const { return windows_; }
-  const std::vector<GUI_WindowBase*>& ModalWindows() const { return modal_; }
 
   // The persistent panel texts, drawn once per frame under the dialogs. The in-game screen
   // registers its panels' drawing here and clears the guard at the start of every frame.
@@ -92,7 +99,7 @@ class GUI_WindowManager {
   static void FreeLater(void* p);
   static size_t PendingFrees();
 
-  // Empties both lists without deleting anything (tests).
+  // Empties the list without deleting anything (tests).
   void ResetForTesting();
   // Called after each window is drawn with the name of its type (tests watch what a window
   // leaves behind for the windows drawn after it), after the panel layer for the panels, whose
@@ -105,21 +112,19 @@ class GUI_WindowManager {
   GUI_WindowManager();
   ~GUI_WindowManager();
   void DrawPanelText();
-  // Whether this modal window gets the update and the click now; asked per button each frame,
-  // so it builds no list.
-  bool Answers(const GUI_WindowBase* window) const;
-  // The modal windows that get the update and the click, top first.
-  std::vector<GUI_WindowBase*> AnsweringModals() const;
+  // The index of the lowest window that answers: the first modal one from the top (the lowest
+  // open hint when that is a hint), or 0 when none is modal.
+  size_t HoldLine() const;
+  // The windows that answer, top first.
+  std::vector<GUI_WindowBase*> Answering() const;
   // A window's shapes (its text is drawn apart) from its own cached picture; the name of its
   // type.
   const char* DrawWindow(GUI_WindowBase* window);
-  GUI_WindowBase* TopDialog() const;
   // Draws the windows in that order, dimming the screen under the first that dims what it
   // holds, then their texts.
   void DrawInTurn(const std::vector<GUI_WindowBase*>& order);
 
   std::vector<GUI_WindowBase*> windows_;
-  std::vector<GUI_WindowBase*> modal_;
   std::function<void()> panelText_;
   bool panelTextDrawn_ = false;
   bool closingAll_ = false;

@@ -66,7 +66,7 @@ void GUI_EndGame::Show() {
   showing_ = true;
   visible = true;
   SIM_Statistics::Instance().PausePlayTimer();
-  if (!GUI_WindowManager::Instance().IsModal(this)) MakeModal();
+  MakeModal();
   const auto w = static_cast<float>(D3DEngine::Instance().GetWidth());
   const auto h = static_cast<float>(D3DEngine::Instance().GetHeight());
   SetRect(0, 0, w, h);
@@ -108,8 +108,7 @@ void GUI_EndGame::Hide() {
   if (!showing_) return;
   showing_ = false;
   visible = false;
-  GUI_WindowManager::Instance().RemoveModal(this);
-  modal = false;
+  EndModal();
   ClearButtons();
   mainMenu_ = upload_ = continue_ = nullptr;
 }

@@ -5,7 +5,6 @@
 #include "engine/Translate.h"
 #include "gui/GUI_ButtonText.h"
 #include "gui/GUI_Services.h"
-#include "gui/GUI_WindowManager.h"
 #include "gui/windows/GUI_WorkDay.h"
 
 namespace {
@@ -52,7 +51,7 @@ void GUI_FMVScreen::Show(const std::string& key) {
   screen->AddButton(screen->continue_);
   // Listed once, however many interludes the day brings, so one Close always frees the
   // screen's clicks.
-  if (!GUI_WindowManager::Instance().IsModal(screen)) screen->MakeModal();
+  screen->MakeModal();
   screen->text_ = Translate(key.c_str());
   screen->timer_.Start();
   screen->continue_->SetVisible(false);
@@ -63,8 +62,7 @@ void GUI_FMVScreen::Show(const std::string& key) {
 void GUI_FMVScreen::Close() {
   GUI_FMVScreen* screen = Instance();
   SetActive(false);
-  GUI_WindowManager::Instance().RemoveModal(screen);
-  screen->modal = false;
+  screen->EndModal();
   GUI_WorkDay::Instance()->SetVisible(true);
 }
 

@@ -97,13 +97,13 @@ void GUI_SocialActivityChooser::Open() {
 
 void GUI_SocialActivityChooser::Close() { delete instance; }
 
-// The wheel, like the keys, leaves the chooser alone while a modal window is open over it.
+// The wheel, like the keys, turns the chooser only while it is the top window.
 void GUI_SocialActivityChooser::ScrollPrevious() {
-  if (instance && GUI_WindowManager::Instance().ModalWindows().empty()) instance->Previous();
+  if (instance && GUI_WindowManager::Instance().Top() == instance) instance->Previous();
 }
 
 void GUI_SocialActivityChooser::ScrollNext() {
-  if (instance && GUI_WindowManager::Instance().ModalWindows().empty()) instance->Next();
+  if (instance && GUI_WindowManager::Instance().Top() == instance) instance->Next();
 }
 
 void GUI_SocialActivityChooser::DropPerson(SIM_Person* person) {

@@ -161,8 +161,7 @@ void GUI_SocialTovel::Build() {
 
 void GUI_SocialTovel::Close() {
   GUI_SocialTovel& screen = Instance();
-  GUI_WindowManager::Instance().RemoveModal(&screen);
-  screen.modal = false;
+  screen.EndModal();
   screen.shown_ = false;
   GUI_GUI& gui = GUI_GUI::Instance();
   gui.SetMode(GUI_GUI::kMainScreen);

@@ -82,13 +82,13 @@ void GUI_SoloActivityChooser::SelectEveningClass(const char* name) {
   }
 }
 
-// The wheel, like the keys, leaves the chooser alone while a modal window is open over it.
+// The wheel, like the keys, turns the chooser only while it is the top window.
 void GUI_SoloActivityChooser::ScrollPrevious() {
-  if (instance && GUI_WindowManager::Instance().ModalWindows().empty()) instance->Previous();
+  if (instance && GUI_WindowManager::Instance().Top() == instance) instance->Previous();
 }
 
 void GUI_SoloActivityChooser::ScrollNext() {
-  if (instance && GUI_WindowManager::Instance().ModalWindows().empty()) instance->Next();
+  if (instance && GUI_WindowManager::Instance().Top() == instance) instance->Next();
 }
 
 GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true) {

@@ -8,7 +8,6 @@
 #include "gui/GUI_ButtonText.h"
 #include "gui/GUI_Frame.h"
 #include "gui/GUI_Services.h"
-#include "gui/GUI_WindowManager.h"
 #include "sim/SIM_SpecialEvent.h"
 
 GUI_SpecialEventPostMortem* GUI_SpecialEventPostMortem::instance = nullptr;
@@ -45,7 +44,6 @@ GUI_SpecialEventPostMortem::GUI_SpecialEventPostMortem(SIM_SpecialEvent* event)
 
 GUI_SpecialEventPostMortem::~GUI_SpecialEventPostMortem() {
   if (instance == this) instance = nullptr;
-  GUI_WindowManager::Instance().RemoveModal(this);
 }
 
 void GUI_SpecialEventPostMortem::Draw() {

@@ -16,7 +16,6 @@
 #include "gui/GUI_Rain.h"
 #include "gui/GUI_Snow.h"
 #include "gui/GUI_Services.h"
-#include "gui/GUI_WindowManager.h"
 #include "sim/SIM_Commute.h"
 #include "sim/SIM_CommuteMethod.h"
 #include "sim/SIM_Date.h"
@@ -199,8 +198,7 @@ void GUI_WorkDay::Close() {
 
 void GUI_WorkDay::Dismiss() {
   open_ = false;
-  GUI_WindowManager::Instance().RemoveModal(this);
-  modal = false;
+  EndModal();
   // An interlude of the day hid it; the next day's summary shows again.
   visible = true;
   events.clear();

@@ -10,7 +10,6 @@
 #include "gui/GUI_ButtonText.h"
 #include "gui/GUI_Frame.h"
 #include "gui/GUI_Services.h"
-#include "gui/GUI_WindowManager.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ void GUI_YearlyReview::Show() {
   visible = true;
   ++timesShown_;
   stats.PausePlayTimer();
-  if (!GUI_WindowManager::Instance().IsModal(this)) MakeModal();
+  MakeModal();
   const auto w = static_cast<float>(D3DEngine::Instance().GetWidth());
   const auto h = static_cast<float>(D3DEngine::Instance().GetHeight());
   SetRect(0, 0, w, h);
@@ -80,8 +79,7 @@ void GUI_YearlyReview::Dismiss() {
   fanfareSlot_ = -1;
   active_ = false;
   visible = false;
-  GUI_WindowManager::Instance().RemoveModal(this);
-  modal = false;
+  EndModal();
   ClearButtons();
   continue_ = nullptr;
 }

@@ -69,8 +69,11 @@ namespace {
 // A mode that counts its calls; a key press asks the game to quit.
 class RecordingMode : public GUI_GameModeBase {
  public:
-  int updates = 0, draws = 0, enters = 0, keys = 0;
+  int updates = 0, draws = 0, enters = 0, keys = 0, clicks = 0, wheels = 0;
   void Update() override { ++updates; }
+  void OnLeftButtonDown() override { ++clicks; }
+  void OnWheelUp() override { ++wheels; }
+  void OnWheelDown() override { ++wheels; }
   void Draw() override { ++draws; }
   void OnEnter() override { ++enters; }
   void OnKeyDown(int) override {
@@ -308,6 +311,28 @@ TEST_F(GameTest, AltReturnOverABoxOnAMenuSwitchesTheDisplayAndLeavesTheBox) {
   CInput::Instance().keys[56] = 0;
   Game::Instance().OnKeyDown(28);
   EXPECT_TRUE(Game::Instance().OpenBoxes().empty());
+}
+
+// A box over a menu is the top of the window list there: it takes the menu's clicks (one beside
+// it is dropped), its keys and its wheel, until it is answered.
+TEST_F(GameTest, ABoxOverAMenuTakesTheClicksTheKeysAndTheWheel) {
+  StartGame();
+  RecordingMode menu;
+  Game::Instance().SetCurrentMode(&menu);
+  Game::Instance().ShowBox("Save game", "The autosave failed.");
+  plat::Event move;  // to a corner, beside the box
+  move.type = plat::EventType::MouseMove;
+  MainWndProc(move);
+  Game::Instance().Frame();
+  Game::Instance().OnLeftButtonDown();
+  Game::Instance().OnWheelDown();
+  Game::Instance().OnKeyDown(28);
+  EXPECT_TRUE(Game::Instance().OpenBoxes().empty());
+  EXPECT_EQ(menu.clicks + menu.wheels + menu.keys, 0);
+  EXPECT_EQ(menu.updates, 0);
+  Game::Instance().OnLeftButtonDown();
+  Game::Instance().OnWheelUp();
+  EXPECT_EQ(menu.clicks + menu.wheels, 2);
 }
 
 TEST_F(GameTest, UserFoldersAreMadeUnderTheDocumentsFolder) {

@@ -241,7 +241,7 @@ TEST_F(PossessionsScreenTest, TwoInterludesInADayLeaveNothingHoldingTheClicks) {
   Frame();
   ClickOn(GUI_FMVScreen::Instance()->ContinueButton());
   EXPECT_FALSE(GUI_FMVScreen::IsActive());
-  EXPECT_EQ(std::count(modal.begin(), modal.end(), GUI_FMVScreen::Instance()), 0);
+  EXPECT_FALSE(GUI_WindowManager::Instance().IsModal(GUI_FMVScreen::Instance()));
   // The main screen takes clicks again: the owned-asset icons open their windows.
   SIM_SIM::Instance().SetPhase(PHASE_ACTIVITIES);
   Asset("laptop")->Buy();

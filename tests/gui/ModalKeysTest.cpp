@@ -20,6 +20,7 @@
 #include "gui/GUI_HintHelp.h"
 #include "gui/GUI_WindowManager.h"
 #include "gui/PlayFixture.h"
+#include "app/CInput.h"
 #include "gui/windows/GUI_BeerPostMortem.h"
 #include "gui/windows/GUI_BookDetails.h"
 #include "gui/windows/GUI_ConfirmDialog.h"
@@ -73,6 +74,8 @@ struct Modal {
   std::vector<int> closingKeys = {};
   // Its Return is a yes that leaves the game (tried on the menus instead).
   bool returnLeavesTheGame = false;
+  // A full-screen page: Escape asks to leave the game, as on every page.
+  bool page = false;
 };
 
 class ModalKeysTest : public MenuPlayTest {
@@ -131,7 +134,7 @@ class ModalKeysTest : public MenuPlayTest {
         {"special event's result",
          [] { Screens().OpenSpecialEventPostMortem(SIM_SpecialEvent::All().front().get()); },
          [] { return GUI_SpecialEventPostMortem::IsOpen(); },
-         [] { GUI_SpecialEventPostMortem::Close(); }},
+         [] { GUI_SpecialEventPostMortem::Close(); }, {}, false, true},
     };
   }
 };
@@ -211,6 +214,9 @@ TEST_F(ModalKeysTest, NoKeyReachesAWindowBehindAModalOne) {
         EXPECT_EQ(holder.shown(), shown);                         // not stepped
         EXPECT_EQ(SIM_SIM::Instance().GetActsUsed(), 0);          // nothing started
         EXPECT_EQ(modal.isOpen(), !closes);
+        if (modal.returnLeavesTheGame) continue;
+        EXPECT_EQ(GUI_ConfirmDialog::Instance() != nullptr, modal.page && key == kEscape);
+        GUI_ConfirmDialog::Close();
       }
       if (modal.isOpen()) modal.close();
       ASSERT_FALSE(modal.isOpen());
@@ -219,6 +225,44 @@ TEST_F(ModalKeysTest, NoKeyReachesAWindowBehindAModalOne) {
     Frame();
     Key(kEscape);
     EXPECT_NE(GUI_GUI::Instance().GetKeyCapture(), window);
+  }
+}
+
+// A letter opened over the social chooser lies on top and takes the keys and the wheel: the
+// chooser under it neither turns, starts its evening nor closes.
+TEST_F(ModalKeysTest, ALetterOverTheChooserTakesItsKeysAndItsWheel) {
+  StartGame();
+  SIM_SIM::Instance().SetActs(6, 0);
+  SIM_Finances::Instance().SetCash(500.0f);
+  SIM_NPC* guest = nullptr;
+  for (SIM_NPC* npc : SIM_NPC::All())
+    if (npc->IsFriendOfPlayer()) guest = npc;
+  ASSERT_NE(guest, nullptr);
+  guest->SetCash(500.0f);
+  SIM_NPC* host = SIM_NPC::All().front() != guest ? SIM_NPC::All().front() : SIM_NPC::All().back();
+  host->SetCash(500.0f);
+  ClickOn(GUI_ControlPanel::Instance().SocialButton());
+  GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::Instance();
+  ASSERT_NE(chooser, nullptr);
+  CloseHints();
+  Key(kRight);
+  const auto& r = chooser->GetRect();
+  MoveMouse(r.left + 50, r.top + 50);
+  GUI_SocialActivityChooser::DropPerson(guest);
+  ASSERT_EQ(chooser->Invitees().size(), 1u);
+  for (int key : {kEscape, kReturn}) {
+    SCOPED_TRACE(key);
+    ASSERT_NE(OpenInvitationFrom(host, SIM_SocialiseType::FindByName("pub")), nullptr);
+    const void* shown = chooser->Current();
+    Key(kRight);
+    EXPECT_EQ(chooser->Current(), shown) << "the arrow turned the chooser under the letter";
+    CInput::Instance().OnWheelDown();
+    EXPECT_EQ(chooser->Current(), shown) << "the wheel turned the chooser under the letter";
+    Key(key);
+    EXPECT_EQ(GUI_SocialInvitation::Instance(), nullptr) << "the letter took no key";
+    if (key == kEscape) {
+      ASSERT_EQ(GUI_SocialActivityChooser::Instance(), chooser);
+    }
   }
 }
 

@@ -32,6 +32,7 @@
 #include "gui/GUI_TabContainer.h"
 #include "gui/GUI_WindowManager.h"
 #include "gui/GUI_Tutorial.h"
+#include "gui/windows/GUI_Message.h"
 #include "gui/PlayFixture.h"
 #include "gui/windows/GUI_ConfirmDialog.h"
 #include "gui/windows/GUI_DebugWatchers.h"
@@ -42,11 +43,15 @@
 #include "gui/windows/GUI_Skills.h"
 #include "gui/windows/GUI_SocialActivityChooser.h"
 #include "gui/windows/GUI_SocialTovel.h"
+#include "gui/windows/GUI_SpecialEventPostMortem.h"
+#include "gui/windows/GUI_WorkDay.h"
 #include "sim/SIM_Finances.h"
 #include "sim/SIM_GameConfig.h"
 #include "sim/SIM_NPC.h"
 #include "sim/SIM_Relationship.h"
 #include "sim/SIM_SIM.h"
+#include "sim/SIM_Screens.h"
+#include "sim/SIM_SpecialEvent.h"
 #include "sim/SIM_SocialiseType.h"
 #include "sim/SIM_Vesk.h"
 
@@ -112,6 +117,35 @@ class PeoplePlayTest : public MenuPlayTest {
   }
 
 };
+
+// A friend's window left open under a full-screen page is no window over the page: Escape
+// there asks to leave the game, on the special event's result as on the day's summary.
+TEST_F(PeoplePlayTest, EscapeOnAPageOverAFriendsWindowAsksToLeave) {
+  StartGame();
+  Frame();
+  GUI_NPCIcon* face = FriendIcons().front();
+  DoubleClick(X(face), Y(face));
+  ASSERT_NE(GUI_NPC::FindFor(face->GetNPC()), nullptr);
+  for (const bool summary : {false, true}) {
+    SCOPED_TRACE(summary ? "the day's summary" : "the special event's result");
+    if (!summary) {
+      Screens().OpenSpecialEventPostMortem(SIM_SpecialEvent::All().front().get());
+    } else {
+      GUI_SpecialEventPostMortem::Close();
+      SIM_SIM::Instance().DayOver();
+      Frame();
+      ClickOn(GUI_ControlPanel::Instance().NextDayButton());
+      ASSERT_TRUE(GUI_WorkDay::Instance()->IsOpen());
+      // Boxes the day raised lie over the summary: answered first, as a player must.
+      while (dynamic_cast<GUI_Message*>(GUI_WindowManager::Instance().TopModal())) Key(28);
+    }
+    Frame();
+    ASSERT_NE(GUI_NPC::FindFor(face->GetNPC()), nullptr);
+    Key(kEscape);
+    EXPECT_NE(GUI_ConfirmDialog::Instance(), nullptr);
+    GUI_ConfirmDialog::Close();
+  }
+}
 
 TEST_F(PeoplePlayTest, TheTutorialsContactsStepAsksForTheClickThatOpensAFace) {
   GUI_Tutorial::Load();

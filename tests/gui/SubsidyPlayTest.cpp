@@ -228,6 +228,7 @@ TEST_F(SubsidyPlayTest, ARomanticEveningTakesOnlyThePartnerEvenWhenThePlayerWoul
   EXPECT_EQ(GUI_NoMoneyDialog::Instance(), nullptr);
   EXPECT_TRUE(chooser->Invitees().empty());
   EXPECT_TRUE(SIM_Subsidies::All().empty());
+  Key(kReturn);  // the box that says so holds the windows under it until it is answered
 
   // The question about that friend on the romantic evening: paying seats nobody.
   GUI_NoMoneyDialog::Open(chooser->Current(), other);

@@ -14,6 +14,8 @@
 #include "gui/GUI_ControlPanel.h"
 #include "gui/GUI_Cursor.h"
 #include "gui/GUI_GUI.h"
+#include "gui/GUI_HelpButton.h"
+#include "gui/GUI_HelpWindow.h"
 #include "gui/GUI_HintHelp.h"
 #include "gui/GUI_IconButton.h"
 #include "gui/GUI_Tooltip.h"
@@ -47,6 +49,7 @@ class WindowsOverWindowsTest : public PlayTest {
   }
   void TearDown() override {
     GUI_Cursor::Instance().SetHidden(false);
+    delete GUI_HelpWindow::Current();
     GUI_JobSearch::Close();
     GUI_MovieChooser::Close();
     GUI_SocialActivityChooser::Close();
@@ -221,6 +224,44 @@ TEST_F(WindowsOverWindowsTest, AHintHoldsTheWindowItCameWithWhicheverWasMadeModa
     GUI_JobSearch::Close();
     GUI_MovieChooser::Close();
   }
+}
+
+// The job search's help opens over it and holds it: a click on the job search beside the help
+// is refused and leaves the help on top, so an industry where the help lies is the help's, not
+// the job search's, until the help is closed.
+TEST_F(WindowsOverWindowsTest, TheJobSearchsHelpStaysOverItAndTakesTheClicksWhereItLies) {
+  Frame();
+  ClickOn(GUI_ControlPanel::Instance().CareerButton());
+  GUI_JobSearch* search = GUI_JobSearch::Instance();
+  ASSERT_NE(search, nullptr);
+  while (GUI_HintHelp::IsAnyOpen()) delete GUI_HintHelp::OpenHints().front();
+  Frame();
+  for (GUI_ButtonBase* button : search->Buttons())
+    if (dynamic_cast<GUI_HelpButton*>(button)) ClickOn(button);
+  GUI_HelpWindow* help = GUI_HelpWindow::Current();
+  ASSERT_NE(help, nullptr);
+  Frame();
+  const GUI_Rect h = help->GetRect();
+  auto inHelp = [&h](int x, int y) { return x >= h.left && x < h.right && y >= h.top && y < h.bottom; };
+  GUI_IndustryButton* under = nullptr;
+  for (GUI_IndustryButton* row : search->IndustryButtons()) {
+    const GUI_Rect c = Centre(row->GetRect());
+    if (!under && inHelp(c.left, c.top)) under = row;
+  }
+  ASSERT_NE(under, nullptr);
+  const GUI_Rect& s = search->GetRect();
+  ASSERT_FALSE(inHelp(s.left + 20, s.top + 15));
+  const int buzzes = CountSound("data/sounds/error.ogg");
+  Click(s.left + 20, s.top + 15);  // the job search's title, beside the help
+  Frame();
+  EXPECT_EQ(CountSound("data/sounds/error.ogg"), buzzes + 1);
+  EXPECT_EQ(GUI_WindowManager::Instance().Windows().back(), help) << "the help went under";
+  SIM_Industry* industry = under->GetIndustry();
+  ClickOn(under);
+  EXPECT_EQ(search->GetSelectedIndustry(), nullptr) << "a row took a click on its help";
+  delete help;
+  ClickOn(under);
+  EXPECT_EQ(search->GetSelectedIndustry(), industry);
 }
 
 // A message box over play: the contact icons under it neither light up nor sound when the
