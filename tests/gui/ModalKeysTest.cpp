@@ -23,8 +23,10 @@
 #include "gui/windows/GUI_BeerPostMortem.h"
 #include "gui/windows/GUI_BookDetails.h"
 #include "gui/windows/GUI_ConfirmDialog.h"
+#include "gui/windows/GUI_Crossword.h"
 #include "gui/windows/GUI_EveningClassPostMortem.h"
 #include "gui/windows/GUI_JobSearch.h"
+#include "gui/windows/GUI_Match3Game.h"
 #include "gui/windows/GUI_Message.h"
 #include "gui/windows/GUI_NoMoneyDialog.h"
 #include "gui/windows/GUI_Romance.h"
@@ -32,6 +34,7 @@
 #include "gui/windows/GUI_SocialActivityChooser.h"
 #include "gui/windows/GUI_SocialInvitation.h"
 #include "gui/windows/GUI_SoloActivityChooser.h"
+#include "gui/windows/GUI_SpecialEvent.h"
 #include "gui/windows/GUI_SpecialEventPostMortem.h"
 #include "gui/windows/GUI_TeamInvite.h"
 #include "sim/HOOK_EveningClassType.h"
@@ -84,6 +87,9 @@ class ModalKeysTest : public MenuPlayTest {
     GUI_RomanticOffer::Close();
     GUI_NoMoneyDialog::Close();
     GUI_BeerPostMortem::Close();
+    GUI_Match3Game::Close();
+    GUI_Crossword::Close();
+    GUI_SpecialEvent::Close();
     GUI_TeamInvite::Close();
     GUI_SpecialEventPostMortem::Close();
     GUI_SocialActivityChooser::Close();
@@ -124,7 +130,19 @@ class ModalKeysTest : public MenuPlayTest {
         {"brawl report",
          [kind] { Screens().OpenBeerPostMortem(SIM_SocialiseInstance::CreateForType(kind)); },
          [] { return GUI_BeerPostMortem::Instance() != nullptr; },
-         [this] { ClickOn(GUI_BeerPostMortem::Instance()->GetCloseButton()); }},
+         [this] { ClickOn(GUI_BeerPostMortem::Instance()->GetCloseButton()); }, {kEscape, kReturn}},
+        {"finished match-3",
+         [this] {
+           GUI_Match3Game::Open();
+           GUI_Match3Game::Instance()->Start();
+           GUI_Match3Game* game = GUI_Match3Game::Instance();
+           for (int i = 0; i < 40 && game->GetState() != GUI_Match3Game::kFinished; ++i) {
+             clock.Advance(1000);
+             Frame();
+           }
+         },
+         [] { return GUI_Match3Game::Instance() != nullptr; }, [] { GUI_Match3Game::Close(); },
+         {kEscape, kReturn}},
         {"team's invitation", [] { Screens().OpenTeamInvite(); },
          [] { return GUI_TeamInvite::Instance() != nullptr; }, [] { GUI_TeamInvite::Close(); },
          {kEscape, kReturn}},
@@ -223,8 +241,9 @@ TEST_F(ModalKeysTest, NoKeyReachesAWindowBehindAModalOne) {
 }
 
 // On top with no modal window open, a report or an invitation answers the same two keys: Return
-// is its OK or accept (the evening starts), Escape closes it. The book's reading report and the
-// royalty statement have only their close button for both.
+// is its OK or accept (the evening starts, the event is attended), Escape closes it. The book's
+// reading report, the royalty statement and the finished crossword have only their close
+// button for both.
 TEST_F(ModalKeysTest, TheTopReportOrInvitationAnswersReturnAndEscape) {
   StartGame();
   SIM_SIM::Instance().SetActs(6, 0);
@@ -245,10 +264,20 @@ TEST_F(ModalKeysTest, TheTopReportOrInvitationAnswersReturnAndEscape) {
     ASSERT_NE(GUI_RoyaltyReport::Instance(), nullptr);
     Key(key);
     EXPECT_EQ(GUI_RoyaltyReport::Instance(), nullptr) << key;
+    GUI_Crossword::Open(true);
+    clock.Advance(26000);  // the round is over
+    Key(key);
+    EXPECT_EQ(GUI_Crossword::Instance(), nullptr) << key;
+    // The special event's ticket: Return attends (its result follows), Escape puts it away.
+    GUI_SpecialEvent::Open(SIM_SpecialEvent::All().front().get());
+    Key(key);
+    EXPECT_EQ(GUI_SpecialEvent::Instance(), nullptr) << key;
+    EXPECT_EQ(GUI_SpecialEventPostMortem::IsOpen(), key == kReturn) << key;
+    GUI_SpecialEventPostMortem::Close();
     ASSERT_NE(OpenInvitationFrom(host, SIM_SocialiseType::FindByName("pub")), nullptr);
     Key(key);
     EXPECT_EQ(GUI_SocialInvitation::Instance(), nullptr) << key;
-    EXPECT_EQ(SIM_SIM::Instance().GetActsUsed(), key == kReturn ? 1 : 0);
+    EXPECT_EQ(SIM_SIM::Instance().GetActsUsed(), key == kReturn ? 2 : 0);  // the event, the pub
   }
 }
 
