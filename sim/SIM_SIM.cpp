@@ -377,8 +377,10 @@ void SIM_SIM::DayOver() {
   phase_ = PHASE_DAYOVER;
   SIM_NPC::ClearInvitedToday();
   SIM_SocialInvitation::LapseAllOpen();
-  // The last slot went to something else: a class's note would still call the player to it.
+  // The last slot went to something else: a class's or the match's note would still call the
+  // player to it.
   RefreshEveningClassReminders();
+  SIM_BowlingTeam::Instance().ShowReminder();
   Screens().OnActsUsedUp();
 }
 

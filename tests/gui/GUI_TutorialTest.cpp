@@ -16,6 +16,7 @@
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_IconButton.h"
 #include "gui/GUI_MenuMain.h"
+#include "gui/GUI_Tooltip.h"
 #include "gui/GUI_Tutorial.h"
 #include "gui/GUI_WindowManager.h"
 #include "gui/PlayFixture.h"
@@ -178,14 +179,18 @@ TEST_F(TutorialTest, AChoosersStepLetsItsNamedControlsActButNotItsStart) {
 }
 
 // The person's window would refuse its close button and tabs for the rest of the tour, so a
-// contact the step lets the player try opens none, by a double click or a right click.
+// contact the step lets the player try opens none, by a double click or a right click; neither
+// the tour's words nor the contact's tooltip asks for a double click there.
 TEST_F(TutorialTest, AContactsStepOpensNoPersonsWindow) {
   StartFromTheMainMenu();
+  const std::string tour = Translate("TUTORIAL_CONTACTS_TEXT");
+  EXPECT_EQ(tour.find("ouble-click"), std::string::npos) << tour;
   PlayTo(StepWith("USE_CONTACTS"));
   for (const GUI_NPCIcon* icon : AllNPCIcons()) {
     if (!icon->IsShown() || !icon->GetNPC()->IsIntroduced()) continue;
     const int x = static_cast<int>(icon->GetCentreX()), y = static_cast<int>(icon->GetCentreY());
     InGameFrame();
+    EXPECT_EQ(icon->GetTooltip()->GetText().find("ouble-click"), std::string::npos);
     Click(x, y);
     Click(x, y);
     GUI_GUI::Instance().OnRightButtonDown();  // the mouse is still on the face

@@ -413,10 +413,14 @@ TEST_F(BowlingTest, TheMatchDayReminderIsPlayedOffOrEndsTheMembership) {
   EXPECT_TRUE(team.IsMember());
   EXPECT_GT(player->GetValue("confidence"), confidence);
 
-  // Missed: the day after ends it with a letter.
+  // Missed: the day's last slot went to something else, and the note with it; the day after
+  // ends the membership with a letter.
   SetWeekday(3);
   team.ShowReminder();
   ASSERT_TRUE(team.IsMatchDue());
+  ClearTracedCalls();
+  SIM_SIM::Instance().EndAct();
+  EXPECT_EQ(CountStarting("GUI_Postit::Delete"), 1);
   SetWeekday(4);
   ClearTracedCalls();
   team.DailyUpdate();
