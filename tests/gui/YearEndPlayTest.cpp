@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -270,6 +271,38 @@ TEST_F(YearEndPlayTest, EachReviewShowsTheTovelItsYearEarnedAndTheEndTheGames) {
   Frame();
   ClickOn(GUI_WorkDay::Instance()->ContinueButton());
   yearOfReview(5.0f);
+}
+
+// A game saved by 1.26 does not hold the Tovel the year started from: the first review after
+// it leaves the year's figure out rather than show the whole game's, even when the game was
+// saved and loaded again before that review; the next year's review has its figure again.
+TEST_F(YearEndPlayTest, AnOlderSaveLeavesTheYearsTovelOutOfItsFirstReviewOnly) {
+  testsupport::TempDir saves;
+  SIM_SaveGame::SetFolder(saves.Str());
+  std::filesystem::copy_file(std::filesystem::path(TOVEL_SOURCE_DIR) / "tests/saves/day-400.xml",
+                             saves.Path() / "old.xml");
+  StartGame();
+  ASSERT_TRUE(SIM_LoadGame::Load("old")) << SIM_LoadGame::LastError();
+  ASSERT_TRUE(SIM_SaveGame::Save("again"));
+  ASSERT_TRUE(SIM_LoadGame::Load("again")) << SIM_LoadGame::LastError();
+  GUI_GUI::Instance().StartGame();
+  const std::string figure = Translate("ENDGAME_TOVELEARNED");
+  for (bool shown : {false, true}) {
+    NextReviewDate() = Tomorrow();
+    PressNextDay();
+    ASSERT_TRUE(GUI_YearlyReview::Instance()->IsOpen());
+    clock.Advance(6000);
+    GUI_Services::RecordedTexts().clear();
+    Frame();
+    const auto& texts = GUI_Services::RecordedTexts();
+    EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
+                          [&](const auto& t) { return t.text.rfind(figure, 0) == 0; }),
+              shown);
+    ClickOn(GUI_YearlyReview::Instance()->ContinueButton());
+    Frame();
+    ClickOn(GUI_WorkDay::Instance()->ContinueButton());
+  }
+  SIM_SaveGame::SetFolder("");
 }
 
 TEST_F(YearEndPlayTest, AGameSavedDuringTheReviewLoadsOntoItAndANewGameDoesNot) {
