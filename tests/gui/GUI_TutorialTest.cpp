@@ -179,12 +179,10 @@ TEST_F(TutorialTest, AChoosersStepLetsItsNamedControlsActButNotItsStart) {
 }
 
 // The person's window would refuse its close button and tabs for the rest of the tour, so a
-// contact the step lets the player try opens none, by a double click or a right click; neither
-// the tour's words nor the contact's tooltip asks for a double click there.
+// contact the step lets the player try opens none, by a double click or a right click, and its
+// tooltip asks for no double click there.
 TEST_F(TutorialTest, AContactsStepOpensNoPersonsWindow) {
   StartFromTheMainMenu();
-  const std::string tour = Translate("TUTORIAL_CONTACTS_TEXT");
-  EXPECT_EQ(tour.find("ouble-click"), std::string::npos) << tour;
   PlayTo(StepWith("USE_CONTACTS"));
   for (const GUI_NPCIcon* icon : AllNPCIcons()) {
     if (!icon->IsShown() || !icon->GetNPC()->IsIntroduced()) continue;

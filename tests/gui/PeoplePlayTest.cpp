@@ -113,7 +113,10 @@ class PeoplePlayTest : public MenuPlayTest {
 
 };
 
-TEST_F(PeoplePlayTest, TheTutorialsContactsStepAsksForTheClickThatOpensAFace) {
+// In the tour a contact can only be dragged (the windows a face opens elsewhere could not be
+// closed there): the contacts' step asks for the drag, never for the double click that opens a
+// face in a game.
+TEST_F(PeoplePlayTest, TheTutorialsContactsStepAsksOnlyForTheDragItAllows) {
   GUI_Tutorial::Load();
   std::string said;
   for (const TutorialStep& step : GUI_Tutorial::Steps())
@@ -129,7 +132,8 @@ TEST_F(PeoplePlayTest, TheTutorialsContactsStepAsksForTheClickThatOpensAFace) {
   SingleClick(X(face), Y(face));
   Frame();
   EXPECT_EQ(GUI_NPC::FindFor(face->GetNPC()), nullptr);
-  EXPECT_NE(said.find("Double-click a face"), std::string::npos) << said;
+  EXPECT_EQ(said.find("ouble-click"), std::string::npos) << said;
+  EXPECT_NE(said.find("Drag"), std::string::npos) << said;
   DoubleClick(X(face), Y(face));
   EXPECT_NE(GUI_NPC::FindFor(face->GetNPC()), nullptr);
 }
