@@ -421,7 +421,6 @@ TEST_F(InternetMenuTest, AServerThatTookTheRequestAndFellSilentIsToldApartFromOn
   server.SetStall("tovel/autoupdate/files111.txt", 10);
   ClickOn(menu.GetRefreshButton());
   ExpectOneBoxSaying("InternetReadFile() Failed\n" + std::string(Translate("INTERNET_STOPPED_ANSWERING")));
-  // Nonsense in place of an answer is no answer that stopped half-way.
   server.SetNonsense("tovel/autoupdate/files111.txt");
   ClickOn(menu.GetRefreshButton());
   ExpectOneBoxSaying(Translate("INTERNET_GARBLED"));

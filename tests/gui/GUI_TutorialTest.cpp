@@ -179,8 +179,7 @@ TEST_F(TutorialTest, AChoosersStepLetsItsNamedControlsActButNotItsStart) {
 }
 
 // The person's window would refuse its close button and tabs for the rest of the tour, so a
-// contact the step lets the player try opens none, by a double click or a right click, and its
-// tooltip asks for no double click there.
+// contact the step lets the player try opens none, by a double click or a right click.
 TEST_F(TutorialTest, AContactsStepOpensNoPersonsWindow) {
   StartFromTheMainMenu();
   PlayTo(StepWith("USE_CONTACTS"));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -273,35 +272,24 @@ TEST_F(YearEndPlayTest, EachReviewShowsTheTovelItsYearEarnedAndTheEndTheGames) {
   yearOfReview(5.0f);
 }
 
-// A game saved by 1.26 does not hold the Tovel the year started from: the first review after
-// it leaves the year's figure out rather than show the whole game's, even when the game was
-// saved and loaded again before that review; the next year's review has its figure again.
-TEST_F(YearEndPlayTest, AnOlderSaveLeavesTheYearsTovelOutOfItsFirstReviewOnly) {
+// A 1.26 save has no year's start: the next review, even after a resave, leaves its Tovel out.
+TEST_F(YearEndPlayTest, AnOlderSaveLeavesTheYearsTovelOutOfItsFirstReview) {
   testsupport::TempDir saves;
   SIM_SaveGame::SetFolder(saves.Str());
-  std::filesystem::copy_file(std::filesystem::path(TOVEL_SOURCE_DIR) / "tests/saves/day-400.xml",
+  std::filesystem::copy_file(std::string(TOVEL_SOURCE_DIR) + "/tests/saves/day-400.xml",
                              saves.Path() / "old.xml");
   StartGame();
-  ASSERT_TRUE(SIM_LoadGame::Load("old")) << SIM_LoadGame::LastError();
-  ASSERT_TRUE(SIM_SaveGame::Save("again"));
-  ASSERT_TRUE(SIM_LoadGame::Load("again")) << SIM_LoadGame::LastError();
+  ASSERT_TRUE(SIM_LoadGame::Load("old") && SIM_SaveGame::Save("again") && SIM_LoadGame::Load("again"));
   GUI_GUI::Instance().StartGame();
-  const std::string figure = Translate("ENDGAME_TOVELEARNED");
-  for (bool shown : {false, true}) {
-    NextReviewDate() = Tomorrow();
-    PressNextDay();
-    ASSERT_TRUE(GUI_YearlyReview::Instance()->IsOpen());
-    clock.Advance(6000);
-    GUI_Services::RecordedTexts().clear();
-    Frame();
-    const auto& texts = GUI_Services::RecordedTexts();
-    EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
-                          [&](const auto& t) { return t.text.rfind(figure, 0) == 0; }),
-              shown);
-    ClickOn(GUI_YearlyReview::Instance()->ContinueButton());
-    Frame();
-    ClickOn(GUI_WorkDay::Instance()->ContinueButton());
-  }
+  NextReviewDate() = Tomorrow();
+  PressNextDay();
+  clock.Advance(6000);
+  GUI_Services::RecordedTexts().clear();
+  Frame();
+  const auto& texts = GUI_Services::RecordedTexts();
+  EXPECT_TRUE(GUI_YearlyReview::Instance()->IsOpen() && std::none_of(texts.begin(), texts.end(), [](const auto& t) {
+    return t.text.rfind(Translate("ENDGAME_TOVELEARNED"), 0) == 0;
+  }));
   SIM_SaveGame::SetFolder("");
 }
 

@@ -129,8 +129,6 @@ TEST_F(SIM_PlayerOptionsTest, ValuesOutsideTheSlidersRangeReadAsMissingAndAreLog
             std::string::npos);
 }
 
-// The id names the player's page on the community website: with the game's seed fixed, two
-// first starts still get ids of their own, and neither draws one of the game's numbers.
 TEST_F(SIM_PlayerOptionsTest, ANewIdIsThePlayersOwnWhateverTheGamesSeed) {
   SetFixedRandomSeed(1234);
   SetRandomState(99);

@@ -413,8 +413,7 @@ TEST_F(BowlingTest, TheMatchDayReminderIsPlayedOffOrEndsTheMembership) {
   EXPECT_TRUE(team.IsMember());
   EXPECT_GT(player->GetValue("confidence"), confidence);
 
-  // Missed: the day's last slot went to something else, and the note with it; the day after
-  // ends the membership with a letter.
+  // Missed: the day after ends it with a letter.
   SetWeekday(3);
   team.ShowReminder();
   ASSERT_TRUE(team.IsMatchDue());

@@ -99,8 +99,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             name = p.lstrip("/")
         data = None if ".." in name.split("/") else self.read_file(name)
         if data is not None and self.setting("nonsense", name):
-            self.wfile.write(b"\x00\x01 no answer at all\r\n\r\n")
-            return
+            return self.wfile.write(b"\x00\x01 no answer at all\r\n\r\n")
         if data is None:
             self.send_body(404, b"<html>not found</html>")
             return
@@ -210,9 +209,7 @@ void HttpTestServer::SetStall(const std::string& name, int afterBytes) {
   WriteFile(root_ / "stall" / SettingName(name), std::to_string(afterBytes));
 }
 
-void HttpTestServer::SetNonsense(const std::string& name) {
-  WriteFile(root_ / "nonsense" / SettingName(name), "1");
-}
+void HttpTestServer::SetNonsense(const std::string& n) { WriteFile(root_ / "nonsense" / SettingName(n), "1"); }
 
 void HttpTestServer::SetPostsStall() { WriteFile(root_ / "stall_posts", "1"); }
 void HttpTestServer::SetPostsRefused() { WriteFile(root_ / "refuse_posts", "1"); }

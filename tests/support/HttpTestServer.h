@@ -40,7 +40,6 @@ class HttpTestServer {
   void SetAnnouncedLength(const std::string& name, long long length);
   // The file's first `afterBytes` bytes, then silence for a minute.
   void SetStall(const std::string& name, int afterBytes);
-  // The file's request is answered with bytes that are no HTTP answer at all.
   void SetNonsense(const std::string& name);
   // Every later post is read and never answered.
   void SetPostsStall();
