@@ -4,11 +4,11 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace plat {
 namespace {
@@ -80,17 +80,6 @@ void SetShellOpenHandler(std::function<void(const std::string&)> handler) {
   ShellHandler() = std::move(handler);
 }
 
-std::string Cp1252ToUtf8(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (unsigned char c : text) {
-    unsigned cp = c;
-    if (c >= 0x80 && c < 0xA0) cp = kHighTable[c - 0x80] ? kHighTable[c - 0x80] : 0xFFFD;
-    AppendUtf8(out, cp);
-  }
-  return out;
-}
-
 uint64_t SystemRandom64() {
   uint64_t value = 0;
   if (::getrandom(&value, sizeof value, 0) == static_cast<ssize_t>(sizeof value)) return value;
@@ -106,6 +95,17 @@ uint64_t SystemRandom64() {
   ::clock_gettime(CLOCK_REALTIME, &now);
   value = static_cast<uint64_t>(now.tv_sec) * 1000000007ull + static_cast<uint64_t>(now.tv_nsec);
   return value ^ (static_cast<uint64_t>(::getpid()) << 40);
+}
+
+std::string Cp1252ToUtf8(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (unsigned char c : text) {
+    unsigned cp = c;
+    if (c >= 0x80 && c < 0xA0) cp = kHighTable[c - 0x80] ? kHighTable[c - 0x80] : 0xFFFD;
+    AppendUtf8(out, cp);
+  }
+  return out;
 }
 
 }  // namespace plat

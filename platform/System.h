@@ -1,5 +1,5 @@
 // Process-level services: debugger output, opening documents and mail in the desktop's
-// programs, and the encoding of the game's text for the system.
+// programs, the encoding of the game's text for the system, and the system's random source.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +18,11 @@ void ShellOpen(const std::string& target);
 // Replaces the launcher (tests record targets instead of starting programs). Empty restores it.
 void SetShellOpenHandler(std::function<void(const std::string&)> handler);
 
+// Windows-1252 bytes (the game's data text) as UTF-8.
+std::string Cp1252ToUtf8(const std::string& text);
+
 // 64 bits from the system's random source (getrandom, else /dev/urandom), which differs from
 // machine to machine and from start to start: for what must not repeat between players.
 uint64_t SystemRandom64();
-
-// Windows-1252 bytes (the game's data text) as UTF-8.
-std::string Cp1252ToUtf8(const std::string& text);
 
 }  // namespace plat
