@@ -23,6 +23,7 @@ constexpr const char* kLibraryAgent = "CorvantaGames - Internet Library";
 
 constexpr const char* kNoConnection = "INTERNET_NO_CONNECTION";
 constexpr const char* kStoppedAnswering = "INTERNET_STOPPED_ANSWERING";
+constexpr const char* kGarbled = "INTERNET_GARBLED";
 constexpr const char* kRefused = "INTERNET_REFUSED";
 constexpr const char* kWriteFailed = "INTERNET_WRITE_FAILED";
 constexpr const char* kNoLength = "INTERNET_NO_LENGTH";
@@ -40,9 +41,10 @@ void InternetError(const std::string& message, const std::string& detail = {},
   plat::ShowMessageBox("ERROR", text, plat::BoxIcon::Error);
 }
 
-// The player's words for an exchange that did not complete: a server never reached, or one
-// that was reached and then fell silent.
+// The player's words for an exchange that did not complete: a server never reached, one that
+// answered with something that is no answer, or one that was reached and then fell silent.
 const char* UnfinishedExchange(const plat::HttpResult& result) {
+  if (result.garbled) return kGarbled;
   return result.connected ? kStoppedAnswering : kNoConnection;
 }
 

@@ -82,15 +82,18 @@ std::string PostForm(const std::string& body, bool& cancelled) {
                               : "Page upload stopped: the game is closing");
     return {};
   }
-  // A server never reached is told apart from one that took the form and fell silent.
+  // A server never reached is told apart from one that took the form and fell silent, and
+  // from one whose answer made no sense.
   if (!result.completed) {
-    return result.connected
-               ? failed("HttpSendRequest Failed", result.error, "INTERNET_STOPPED_ANSWERING")
-               : failed("InternetConnect Failed", result.error, "INTERNET_NO_CONNECTION");
+    return !result.connected
+               ? failed("InternetConnect Failed", result.error, "INTERNET_NO_CONNECTION")
+               : failed("HttpSendRequest Failed", result.error,
+                        result.garbled ? "INTERNET_GARBLED" : "INTERNET_STOPPED_ANSWERING");
   }
+  // The page was refused, not a list or a file: nothing of the player's was to change.
   if (result.status != 200)
     return failed("Error on QueryInfo from web page post", "HTTP status " + std::to_string(result.status),
-                  "INTERNET_REFUSED");
+                  "INTERNET_PAGE_REFUSED");
   return {};
 }
 

@@ -471,8 +471,10 @@ void GUI_MenuInternet::DrawProgressBar(const std::string& localFile, float fract
   const float f = std::clamp(fraction, 0.0f, 1.0f);
   engine.FillRect(32, y, 32 + static_cast<int>(400.0f * f), y + 25, 0xFF2020C0);
   engine.DrawRectOutline(32, y, 432, y + 25, 0xFFE0E0E0);
-  GUI_Services::QueueText(0.0f, static_cast<float>(y + 32),
-                          FormatDownloadProgress(FileNameOf(localFile), f), "tahoma bold", 18,
+  // Escape stops a download as it stops every other exchange: the line says so, as theirs do.
+  const std::string line =
+      FormatDownloadProgress(FileNameOf(localFile), f) + "  " + Translate("INTERNET_ESCAPE_STOPS");
+  GUI_Services::QueueText(0.0f, static_cast<float>(y + 32), line, "tahoma bold", 18,
                           engine.GetWidth(), 1, 255, 255, 255);
   GUI_Services::FlushText();
 }

@@ -153,6 +153,9 @@ CURLcode Perform(CURL* curl, const HttpLimits& limits, HttpResult& result) {
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
   StopRequested();  // the exchange is over whatever it says
   result.connected = WasConnected(curl, code);
+  result.garbled = result.connected &&
+                   (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_UNSUPPORTED_PROTOCOL ||
+                    code == CURLE_BAD_CONTENT_ENCODING);
   if (watch.stop != HttpStop::None) {
     SayCancelled(watch.stop, result);
   } else if (watch.timedOut) {

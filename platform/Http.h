@@ -57,6 +57,9 @@ struct HttpResult {
   // A connection to the server was made: a failure without one is a server that cannot be
   // reached (refused, no such host, no network), one with it a server that stopped answering.
   bool connected = false;
+  // What came back was no HTTP answer at all (a reply the transfer could not read), not one
+  // that stopped half-way.
+  bool garbled = false;
   long status = 0;         // the HTTP status, 0 when none arrived
   std::string error;       // the transport's reason when not completed
 };

@@ -1,7 +1,10 @@
 // POSIX process services.
 #include "platform/System.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -107,6 +110,23 @@ void ShellOpen(const std::string& target) {
 
 void SetShellOpenHandler(std::function<void(const std::string&)> handler) {
   ShellHandler() = std::move(handler);
+}
+
+uint64_t SystemRandom64() {
+  uint64_t value = 0;
+  if (::getrandom(&value, sizeof value, 0) == static_cast<ssize_t>(sizeof value)) return value;
+  // A kernel without the call: the device it has long had.
+  const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    const ssize_t got = ::read(fd, &value, sizeof value);
+    ::close(fd);
+    if (got == static_cast<ssize_t>(sizeof value)) return value;
+  }
+  // Neither: the wall clock's nanoseconds and the process id still differ between players.
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  value = static_cast<uint64_t>(now.tv_sec) * 1000000007ull + static_cast<uint64_t>(now.tv_nsec);
+  return value ^ (static_cast<uint64_t>(::getpid()) << 40);
 }
 
 std::string Cp1252ToUtf8(const std::string& text) {

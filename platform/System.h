@@ -1,7 +1,8 @@
 // Process-level services: debugger output, opening documents and mail in the desktop's
-// programs, and the encoding of the game's text for the system.
+// programs, the encoding of the game's text for the system, and the system's random source.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,5 +32,9 @@ bool TakeTerminationRequest();
 
 // Windows-1252 bytes (the game's data text) as UTF-8.
 std::string Cp1252ToUtf8(const std::string& text);
+
+// 64 bits from the system's random source (getrandom, else /dev/urandom), which differs from
+// machine to machine and from start to start: for what must not repeat between players.
+uint64_t SystemRandom64();
 
 }  // namespace plat

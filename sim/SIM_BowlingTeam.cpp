@@ -100,7 +100,11 @@ void SIM_BowlingTeam::Leave() {
 
 void SIM_BowlingTeam::ShowReminder() {
   const SIM_Date& today = CurrentDate();
-  if (onTeam_ && today.GetDayOfWeek() == matchDay_ && SIM_SIM::Instance().IsLastAct()) {
+  // A one-slot day is on its last act even once the slot is used: with none left, the match
+  // was missed and its note goes (the day after ends the membership).
+  const SIM_SIM& sim = SIM_SIM::Instance();
+  const bool lastSlotComing = sim.GetActsLeft() > 0 && sim.IsLastAct();
+  if (onTeam_ && today.GetDayOfWeek() == matchDay_ && lastSlotComing) {
     if (noteId_ == 0) noteId_ = Screens().AddPostit(Translate("BOWLING_REMINDER"), 2, kMatchType);
     matchDue_ = true;
   } else {

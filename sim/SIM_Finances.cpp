@@ -53,6 +53,8 @@ void SIM_Finances::Earn(float amount) {
 void SIM_Finances::NewGameCash() {
   const float difficulty = SIM_PlayerOptions::Instance().GetConfig(SIM_PlayerOptions::kDifficulty);
   cash_ = Bounded(SIM_GlobalVariables::Instance().Get("GV_STARTINGCASH") * (1.0f - difficulty), 0.0f);
+  // The highest cash counts from the first day's, not from the first earning.
+  SIM_Statistics::Instance().SetMaxFloat(cash_, kHighestCash);
 }
 
 void LoadCheats(const char* file) {

@@ -644,7 +644,9 @@ void SIM_LoadGame::Apply(const SaveGameData& d) {
   stats.SetPlayTime(d.elapsed);
   stats.SetActivities(d.statActivities);
   stats.SetPastTotals(d.pastSolo, d.pastSocial);
-  stats.SetPastEarned(d.pastEarned);
+  // A file without the year's start (an older version's, or one saved from such a game before
+  // the year was reviewed) leaves the year's figure unknown until the year is closed.
+  stats.SetPastEarned(d.pastEarned, d.hasPastEarned);
 
   // The events the game had triggered, by name (the world's reset has read the table again);
   // a name the table no longer has is skipped.

@@ -3,10 +3,9 @@
 
 #include "engine/ConfigFile.h"
 #include "engine/DebugLog.h"
-#include "engine/Random.h"
 #include "engine/Utilities.h"
 #include "platform/Files.h"
-#include "sim/SIM_SIM.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -104,8 +103,12 @@ void SIM_PlayerOptions::Clear() {
 }
 
 void SIM_PlayerOptions::MakeNewId() {
+  // The id names the player's own page on the community website, so it must differ from every
+  // other player's: it comes from the system's random source, never from the game's generator
+  // (whose seed a test may fix, and whose numbers are the game's own).
+  uint64_t bits = plat::SystemRandom64();
   id_.clear();
-  for (int i = 0; i < kNewIdLength; ++i) id_ += static_cast<char>('0' + RandomBelow(9));
+  for (int i = 0; i < kNewIdLength; ++i, bits /= 9) id_ += static_cast<char>('0' + bits % 9);
 }
 
 void SIM_PlayerOptions::Load() {
@@ -113,13 +116,7 @@ void SIM_PlayerOptions::Load() {
     for (int i = 0; i < kConfigCount; ++i) config_[i] = kFirstStartConfig[i];
     for (int i = 0; i < kToggleCount; ++i) toggle_[i] = kFirstStartToggle[i];
     // The id names the player's community page, so the very first start needs one too.
-    if (id_.size() < kMinIdLength) {
-      // A first start leaves the game's numbers where they were.
-      const uint32_t state = GetRandomState();
-      SeedRandomFromClock();
-      MakeNewId();
-      SetRandomState(state);
-    }
+    if (id_.size() < kMinIdLength) MakeNewId();
     Save();
     // The first start's mouse moves as every later start's will with the same option.
     if (mouseSpeedSink_) mouseSpeedSink_(config_[kMouseSpeed]);
@@ -159,7 +156,6 @@ void SIM_PlayerOptions::Load() {
   // would add one more blank on every save).
   id_ = TrimBlanks(id.GetValue("id"));
 
-  SeedRandomFromClock();
   if (id_.size() < kMinIdLength) MakeNewId();
 
   if (mouseSpeedSink_) mouseSpeedSink_(config_[kMouseSpeed]);

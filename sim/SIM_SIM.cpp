@@ -14,7 +14,7 @@
 #include "sim/SIM_PetBase.h"
 #include "sim/SIM_PetFood.h"
 #include "sim/SIM_RoyaltyStream.h"
-#include "platform/Clock.h"
+#include "platform/System.h"
 #include "sim/SIM_Asset.h"
 #include "sim/SIM_Attribute.h"
 #include "sim/SIM_AvatarDescription.h"
@@ -78,7 +78,9 @@ bool PlayerHasNoJob() {
 
 void TraceEvent(const std::string& text) {}
 
-void SeedRandomFromClock() { SeedRandom(FixedSeed() ? *FixedSeed() : plat::TickMs()); }
+void SeedGameRandom() {
+  SeedRandom(FixedSeed() ? *FixedSeed() : static_cast<uint32_t>(plat::SystemRandom64()));
+}
 void SetFixedRandomSeed(uint32_t seed) { FixedSeed() = seed; }
 void ClearFixedRandomSeed() { FixedSeed().reset(); }
 
@@ -91,7 +93,7 @@ void SIM_SIM::Init() {
   if (initialised_) return;
   SIM_GlobalVariables::Instance().Load();
   SIM_PlayerOptions::Instance().Load();
-  SeedRandomFromClock();
+  SeedGameRandom();
   SIM_PetBase::ClearPets();
   LoadMonthNames();
   SIM_InterestType::LoadAll();
@@ -375,8 +377,10 @@ void SIM_SIM::DayOver() {
   phase_ = PHASE_DAYOVER;
   SIM_NPC::ClearInvitedToday();
   SIM_SocialInvitation::LapseAllOpen();
-  // The last slot went to something else: a class's note would still call the player to it.
+  // The last slot went to something else: a class's or the match's note would still call the
+  // player to it.
   RefreshEveningClassReminders();
+  SIM_BowlingTeam::Instance().ShowReminder();
   Screens().OnActsUsedUp();
 }
 

@@ -12,9 +12,10 @@ class SIM_JobBase;
 // A hook for tracing game events; its body is empty by design (nothing is written).
 void TraceEvent(const std::string& text);
 
-// Seeds the game's random generator from the millisecond clock, or with the fixed seed a
-// headless run asked for (both start-up seedings go through here, so one seed repeats a run).
-void SeedRandomFromClock();
+// Seeds the game's random generator from the system's random source, so no two starts play
+// the same numbers, or with the fixed seed a test or bench asked for, so one seed repeats a
+// run. A saved game carries the generator's state, so a loaded game goes on as it was.
+void SeedGameRandom();
 void SetFixedRandomSeed(uint32_t seed);
 void ClearFixedRandomSeed();
 

@@ -886,7 +886,7 @@ void DescribeDate(S& s, SaveGameData& d) {
 }
 
 // From 1.25 on the past years' solo and social totals and whether the year's review waits;
-// from 1.27 on the Tovel earned before the year.
+// from 1.27 on the Tovel earned before the year, when the game knows it.
 template <class S>
 void DescribeStatistics(S& s, SaveGameData& d) {
   s.Coded("ints", d.statInts, NumberList{});
@@ -898,8 +898,7 @@ void DescribeStatistics(S& s, SaveGameData& d) {
     s.Field("pastsocial", d.pastSocial, kCount);
     s.Field("reviewdue", d.reviewDue);
   }
-  if (s.Gated(d.hasPastEarned, st::kVersionPastEarned))
-    s.Field("pastearned", d.pastEarned, kMoney);
+  if (s.Optional("pastearned", d.hasPastEarned)) s.Field("pastearned", d.pastEarned, kMoney);
 }
 
 // The four projects, the royalties and the unlocked keys (from 1.14 on).

@@ -367,7 +367,9 @@ struct SaveGameData {
   int pastSolo = 0;    // the past years' solo activities (1.25 on)
   int pastSocial = 0;  // and social evenings
   bool reviewDue = false;  // saved with the year's review open (1.25 on)
-  bool hasPastEarned = false;  // the file has the next (1.27 on; every save of the game has)
+  // The file has the next (1.27 on, unless the game came from an older file and has not
+  // reviewed its year since).
+  bool hasPastEarned = false;
   float pastEarned = 0.0f;     // Tovel earned before the year
 
   float addictionStrength = 0.0f;

@@ -27,8 +27,9 @@ inline constexpr float kVersionMail = 1.26f;
 // From 1.26 on the player's description as shown follows the mail; older files build it anew.
 inline constexpr float kVersionDescription = 1.26f;
 // From 1.27 on the statistics end with the Tovel earned before the year began, from which
-// the yearly review shows the year's own figure. Older files start it at 0.
-inline constexpr float kVersionPastEarned = 1.27f;
+// the yearly review shows the year's own figure. Older files do not hold it: the year's
+// figure is unknown until that year's review has closed it, and a save made meanwhile leaves
+// it out as well.
 // The version number starts at this character of the header's version text.
 inline constexpr size_t kVersionOffset = 6;
 

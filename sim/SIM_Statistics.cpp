@@ -84,6 +84,7 @@ void SIM_Statistics::ResetYear() {
   pastSolo_ += ints_[2];
   pastSocial_ += ints_[3];
   pastEarned_ = floats_[0];
+  pastEarnedKnown_ = true;
   activities_.clear();
   ints_[1] = ints_[2] = ints_[3] = 0;
 }
@@ -98,6 +99,7 @@ void SIM_Statistics::Reset() {
   activities_.clear();
   pastSolo_ = pastSocial_ = 0;
   pastEarned_ = 0.0f;
+  pastEarnedKnown_ = true;
   reviewDue_ = false;
   for (int& v : ints_) v = 0;
   for (float& v : floats_) v = 0.0f;

@@ -72,9 +72,15 @@ class SIM_Statistics {
   // The Tovel earned this year: the lifetime figure (float 0, which the end-game screen
   // shows) less the figure the year started from.
   float GetYearEarned() const { return floats_[0] - pastEarned_; }
-  // The Tovel earned before this year, as a save holds it.
+  // False while the year's start is not known: a game saved by a version that did not keep
+  // it. The year's review then leaves the figure out; from the next year on it is known.
+  bool IsYearEarnedKnown() const { return pastEarnedKnown_; }
+  // The Tovel earned before this year, as a save holds it (an unknown one as 0).
   float GetPastEarned() const { return pastEarned_; }
-  void SetPastEarned(float earned) { pastEarned_ = earned; }
+  void SetPastEarned(float earned, bool known = true) {
+    pastEarned_ = earned;
+    pastEarnedKnown_ = known;
+  }
   // The past years' totals alone, as a save holds them.
   int GetPastSolo() const { return pastSolo_; }
   int GetPastSocial() const { return pastSocial_; }
@@ -103,6 +109,7 @@ class SIM_Statistics {
   int pastSolo_ = 0;
   int pastSocial_ = 0;
   float pastEarned_ = 0.0f;
+  bool pastEarnedKnown_ = true;
   bool reviewDue_ = false;
   int ints_[kIntCount] = {};
   float floats_[kFloatCount] = {};

@@ -5,6 +5,7 @@
 
 #include "engine/Translate.h"
 #include "engine/Utilities.h"
+#include "gui/GUI_CloseButton.h"
 #include "gui/GUI_Services.h"
 #include "sim/SIM_Venues.h"
 
@@ -41,6 +42,8 @@ GUI_BeerPostMortem::GUI_BeerPostMortem(SIM_SocialiseInstance* evening)
   standing_.SetColourARGB(0xFFFFFFFFu);
   standing_.SetTextureString("tovel.dds");
   GUI_Services::PlaySound("data/sounds/police.wav");
+  // A report only informs: Return and Escape both close it, as its close button does.
+  SetKeyAnswers(closeButton, closeButton);
   MakeModal();
 }
 

@@ -9,8 +9,10 @@
 #include "engine/Random.h"
 #include "engine/Translate.h"
 #include "engine/Utilities.h"
+#include "gui/GUI_CloseButton.h"
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_Services.h"
+#include "gui/GUI_WindowManager.h"
 #include "sim/SIM_SoloActivityType.h"
 #include "sim/SIM_Statistics.h"
 
@@ -88,6 +90,12 @@ void GUI_Crossword::CheckTime() {
 
 void GUI_Crossword::OnKeyDown(int key) {
   CheckTime();
+  // A finished round only informs: Return and Escape close it, as its close button does.
+  if (state_ != kPlaying && (key == kKeyReturn || key == kKeyEscape)) {
+    GUI_WindowManager::DispatchGuard guard;
+    closeButton->Activate();
+    return;
+  }
   if (!hasWord_ || state_ != kPlaying || key == kKeyEscape) return;
   if (key == kKeyBackspace) {
     if (!typed_.empty()) typed_.pop_back();
@@ -150,9 +158,11 @@ void GUI_Crossword::Draw() {
   GUI_Services::QueueText(cl + 20, static_cast<float>(clientRect.top + 60), word_.text, kFont, 16,
                           clientWidth - 40, 0, 255, 255, 255);
   if (state_ == kPlaying) {
+    // Both draws may have landed on the same letter: the help says how many the round gives.
+    const bool twoGiven = std::count(revealed_.begin(), revealed_.end(), true) >= 2;
     GUI_Services::QueueText(cl + 20, static_cast<float>(clientRect.top + 200),
-                            Translate("CROSSWORD_HELP"), kFont, 20, clientWidth - 40, 0, 255, 255,
-                            255);
+                            Translate(twoGiven ? "CROSSWORD_HELP" : "CROSSWORD_HELP_ONE"), kFont,
+                            20, clientWidth - 40, 0, 255, 255, 255);
   } else {
     const bool solved = state_ == kSolved;
     GUI_Services::QueueText(cl, static_cast<float>(clientRect.top + 170),

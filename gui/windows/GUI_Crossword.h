@@ -1,7 +1,8 @@
-// The one-word crossword: a clue, a row of letter boxes with two letters given, and a
-// 25-second stopwatch. The player types the answer; a right one applies the effects of the
-// solo activity "crossword" (easy) or "crypticcrossword". Words come from the shared pool
-// (sim/SIM_MiniGames). The window stays until its close button and ends no activity slot.
+// The one-word crossword: a clue, a row of letter boxes with two letters given (one when both
+// draws land on the same), and a 25-second stopwatch. The player types the answer; a right
+// one applies the effects of the solo activity "crossword" (easy) or "crypticcrossword". Words
+// come from the shared pool (sim/SIM_MiniGames). The window stays until its close button (or,
+// once the round is over, Return or Escape) and ends no activity slot.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ class GUI_Crossword : public GUI_Dialog {
  public:
   static constexpr int kWidth = 400, kHeight = 325;
   static constexpr double kTimeMs = 25000.0;
-  static constexpr int kKeyEscape = 1, kKeyBackspace = 14;
+  static constexpr int kKeyEscape = 1, kKeyBackspace = 14, kKeyReturn = 28;
   static constexpr const char* kStopwatchSound = "data/sounds/stopwatch.ogg";
   // The statistic counting solved crosswords.
   static constexpr int kSolvedStatistic = 5;
@@ -29,8 +30,8 @@ class GUI_Crossword : public GUI_Dialog {
 
   ~GUI_Crossword() override;
   void Draw() override;
-  // Letters and digits are typed into the next box, Backspace takes the last one back;
-  // Escape does nothing (the close button closes).
+  // While playing, letters and digits are typed into the next box, Backspace takes the last
+  // one back and Escape does nothing; once the round is over, Return and Escape close it.
   void OnKeyDown(int key) override;
 
   int GetState() const { return state_; }

@@ -102,6 +102,9 @@ GUI_Match3Game::GUI_Match3Game() : GUI_Dialog(false) {
   start_ = new GUI_ButtonText(Translate("MATCH3GAME_START"), OnStart, nullptr);
   start_->SetRect(cl + 20, cb - 32, cr - 20, cb - 10);
   AddButton(start_);
+  // The finished game's result only informs: Return and Escape both press its finish button
+  // (hidden, and so not pressed, until the round is over).
+  SetKeyAnswers(finish_, finish_);
   cursor_.SetTexture(M3_Gem::kSheet);
   cursor_.width = cursor_.height = kCell;
   cursor_.SetColourARGB(0xFFFFFFFFu);

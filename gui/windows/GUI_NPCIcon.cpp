@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/D3DEngine.h"
 #include "engine/DebugLog.h"
@@ -84,14 +85,19 @@ void GUI_NPCIcon::UpdateRect() {
 
 void GUI_NPCIcon::SetState(int state) {
   state_ = state;
-  if (state == kAcquaintance) {
-    size_ = 38.0f * Scale();
-    SetTooltipKey("NPCICON_ACQUAINTANCE_TOOLTIP", 0);
-  } else {
-    size_ = 48.0f * Scale();
-    SetTooltipKey("NPCICON_FRIEND_TOOLTIP", 0);
-  }
+  size_ = (state == kAcquaintance ? 38.0f : 48.0f) * Scale();
+  ChooseTooltip();
   UpdateRect();
+}
+
+void GUI_NPCIcon::ChooseTooltip() {
+  // In the tutorial a contact can only be dragged: its tooltip offers no window.
+  const char* key = GUI_Tutorial::IsActive()   ? "NPCICON_TUTORIAL_TOOLTIP"
+                    : state_ == kAcquaintance ? "NPCICON_ACQUAINTANCE_TOOLTIP"
+                                              : "NPCICON_FRIEND_TOOLTIP";
+  if (tooltipKey_ && std::string_view(key) == tooltipKey_) return;  // a new one would wait again
+  tooltipKey_ = key;
+  SetTooltipKey(key, 0);
 }
 
 void GUI_NPCIcon::SetCentre(float x, float y) {
@@ -110,6 +116,7 @@ bool GUI_NPCIcon::HitTest(float x, float y) const {
 }
 
 void GUI_NPCIcon::UpdateHover() {
+  ChooseTooltip();
   if (!shown_ || GUI_WindowManager::Instance().TopModal()) {
     hover = 0;
     return;

@@ -32,7 +32,8 @@ class GUI_NPCIcon : public GUI_ButtonBase {
   bool OnLeftClick();
   bool OnRightClick();
 
-  // 0 friend (48 x scale), 1 acquaintance (38 x scale), with the matching tooltip.
+  // 0 friend (48 x scale), 1 acquaintance (38 x scale), with the matching tooltip (in the
+  // tutorial, where a contact can only be dragged, one that says so).
   void SetState(int state);
   void SetCentre(float x, float y);
   void SetIconSize(float size);
@@ -56,6 +57,7 @@ class GUI_NPCIcon : public GUI_ButtonBase {
 
  private:
   void UpdateRect();
+  void ChooseTooltip();
 
   SIM_NPC* npc_;
   BaseSprite portrait_;
@@ -69,6 +71,7 @@ class GUI_NPCIcon : public GUI_ButtonBase {
   bool drewMood_ = false;
   std::string drawnPicture_;
   int drawnAlpha_ = 0;
+  const char* tooltipKey_ = nullptr;
 };
 
 // Builds a character's icon (it joins the list of icons).

@@ -115,10 +115,11 @@ void GUI_Roulette::UpdateButtons() {
   // spin never leaves the bill short.
   const float spare = SIM_Finances::Instance().GetCash() - static_cast<float>(evening_->BillDue());
   spin_->SetEnabled(canSpin && static_cast<float>(stake_) <= spare);
-  // At the least stake there is nothing to lower: the bill leaves too little to play.
+  // When not even the least stake fits, lowering would not help: the bill leaves too little
+  // to play, at whatever stake the player has set.
   if (!canSpin)
     spin_->SetDisabledReason(Translate("WHY_NO_SPINS_LEFT"));
-  else if (stake_ <= kMinStake)
+  else if (stake_ <= kMinStake || static_cast<float>(kMinStake) > spare)
     spin_->SetDisabledReason(Translate("WHY_NO_CASH_FOR_A_STAKE"));
   else
     spin_->SetDisabledReason(Translate("WHY_STAKE_TOO_HIGH"));

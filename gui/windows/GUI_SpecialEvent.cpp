@@ -3,6 +3,7 @@
 
 #include "engine/Translate.h"
 #include "gui/GUI_ButtonText.h"
+#include "gui/GUI_CloseButton.h"
 #include "gui/GUI_Services.h"
 #include "sim/SIM_SIM.h"
 #include "sim/SIM_SpecialEvent.h"
@@ -45,6 +46,8 @@ GUI_SpecialEvent::GUI_SpecialEvent(SIM_SpecialEvent* event) : GUI_Dialog(true), 
   ticket_.SetColourARGB(kTicketColour);
   ticket_.SetTextureString("admit_ticket.bmp");
   ticket_.rotation = kTicketAngle;
+  // As an invitation does: Return attends (when the day still allows it), Escape closes.
+  SetKeyAnswers(attend_, closeButton);
   RefreshButtons();
 }
 

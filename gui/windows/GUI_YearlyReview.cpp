@@ -18,7 +18,7 @@ void OnContinue(void*) { GUI_YearlyReview::Instance()->Close(); }
 }  // namespace
 
 void GUI_YearlyReview::QueueHeading(const char* titleKey, const std::string& verdict,
-                                    float earned, double elapsed) {
+                                    std::optional<float> earned, double elapsed) {
   const auto w = static_cast<float>(D3DEngine::Instance().GetWidth());
   const float s = w / 1024.0f;
   GUI_Services::QueueText(0, 200 * s, Translate(titleKey), "tahoma bold", 26, static_cast<int>(w),
@@ -26,10 +26,10 @@ void GUI_YearlyReview::QueueHeading(const char* titleKey, const std::string& ver
   if (elapsed >= kVerdictMs)
     GUI_Services::QueueText(150, 240 * s, verdict, "tahoma bold", 16, static_cast<int>(w - 400), 0,
                             255, 255, 255);
-  if (elapsed < kFiguresMs) return;
+  if (elapsed < kFiguresMs || !earned) return;
   char line[256];
   std::snprintf(line, sizeof line, "%s : %.2f", Translate("ENDGAME_TOVELEARNED"),
-                static_cast<double>(earned));
+                static_cast<double>(*earned));
   GUI_Services::QueueText(0, 300 * s, line, "tahoma bold", 20, static_cast<int>(w), 1, 255, 255,
                           255);
 }
@@ -128,7 +128,11 @@ void GUI_YearlyReview::Draw() {
     continue_->SetVisible(true);
     DrawButtons();
   }
-  QueueHeading("YEAR_REVIEW_TITLE", verdict_, SIM_Statistics::Instance().GetYearEarned(),
+  // A year begun in a game saved by an older version has no known start: its figure is left
+  // out rather than the whole game's shown as the year's.
+  const SIM_Statistics& stats = SIM_Statistics::Instance();
+  QueueHeading("YEAR_REVIEW_TITLE", verdict_,
+               stats.IsYearEarnedKnown() ? std::optional(stats.GetYearEarned()) : std::nullopt,
                timer_.elapsed);
   if (timer_.elapsed >= kFiguresMs) {
     DrawShare(socialisingLabel_, 350 * s, shares_.socialising, s);

@@ -6,6 +6,7 @@
 // counters and lets the play time run again.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Timer.h"
@@ -27,9 +28,9 @@ class GUI_YearlyReview : public GUI_WindowBase {
   static GUI_YearlyReview* Instance();
   // The heading the year's pages share, each part once its time has come: the title, the
   // verdict after kVerdictMs and the Tovel earned after kFiguresMs (the year's on the review,
-  // the whole game's on the end-game screen).
-  static void QueueHeading(const char* titleKey, const std::string& verdict, float earned,
-                           double elapsed);
+  // the whole game's on the end-game screen; none when it is not known).
+  static void QueueHeading(const char* titleKey, const std::string& verdict,
+                           std::optional<float> earned, double elapsed);
 
   // Opens the review of the year now ending.
   void Show();

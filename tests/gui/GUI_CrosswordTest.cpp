@@ -182,6 +182,15 @@ TEST_F(CrosswordTest, GivenLettersNeedNotBeTypedRightAndTheBoxesHoldOnlyTheAnswe
   EXPECT_EQ(Window()->GetTyped(), shortWrong);
 }
 
+TEST_F(CrosswordTest, TheHelpSaysHowManyLettersTheRoundGives) {
+  for (int round = 0; round < 20; ++round) {
+    OnlyWord("ab");
+    GUI_Crossword::Open(true);
+    Frame();
+    EXPECT_EQ(Queued(Translate("CROSSWORD_HELP")), Revealed() == 2) << Revealed();
+  }
+}
+
 TEST_F(CrosswordTest, AfterTwentyFiveSecondsItTimesOutAndARightAnswerDoesNothing) {
   OnlyWord("garden");
   GUI_Crossword::Open(true);

@@ -289,7 +289,8 @@ TEST_F(InternetMenuTest, TheProgressBarGrowsWithTheFileAndNamesItWithoutItsFolde
   EXPECT_EQ(filled & 0xFFFFFF, 0x2020C0u);
   EXPECT_EQ(empty & 0xFFFFFF, 0x000000u);  // past 32 + 400 x 0.5
   EXPECT_EQ(outline & 0xFFFFFF, 0xE0E0E0u);
-  EXPECT_TRUE(Queued("Downloading: m_new.dds  (50.00%)"));
+  EXPECT_TRUE(Queued("Downloading: m_new.dds  (50.00%)  " +
+                     std::string(Translate("INTERNET_ESCAPE_STOPS"))));
 }
 
 TEST_F(InternetMenuTest, EntriesThatCouldLeaveTheUserFolderAndBrokenLinesAreNotListed) {
@@ -427,6 +428,9 @@ TEST_F(InternetMenuTest, AServerThatTookTheRequestAndFellSilentIsToldApartFromOn
   server.SetStall("tovel/autoupdate/files111.txt", 10);
   ClickOn(menu.GetRefreshButton());
   ExpectOneBoxSaying("InternetReadFile() Failed\n" + std::string(Translate("INTERNET_STOPPED_ANSWERING")));
+  server.SetNonsense("tovel/autoupdate/files111.txt");
+  ClickOn(menu.GetRefreshButton());
+  ExpectOneBoxSaying(Translate("INTERNET_GARBLED"));
   server.SetPostsStall();
   ClickOn(menu.GetUploadButton());
   ExpectOneBoxSaying("IERROR:  HttpSendRequest Failed\n" +
@@ -765,7 +769,7 @@ TEST_F(InternetMenuTest, APostRefusedOrNeverHeardIsSaidAndOpensNoPage) {
   server.SetPostsRefused();
   EnterFromTheMainMenu();
   ClickOn(menu.GetUploadButton());
-  ExpectOneBoxSaying(Translate("INTERNET_REFUSED"));
+  ExpectOneBoxSaying(Translate("INTERNET_PAGE_REFUSED"));
   server.Stop();
   std::string body;
   EXPECT_NE(PostCommunityPage(body).find("InternetConnect Failed"), std::string::npos);

@@ -9,6 +9,8 @@
 #include "engine/Random.h"
 #include "engine/Translate.h"
 #include "gui/windows/GUI_Shopping.h"
+#include "gui/GUI_ButtonBase.h"
+#include "gui/GUI_ControlPanel.h"
 #include "gui/GUI_Dialog.h"
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_HintHelp.h"
@@ -241,14 +243,18 @@ TEST_F(PostitTest, NotesLieUnderDialogsInHandwritingAndGlowOnlyWhenTheyWouldTake
   delete cover;
 }
 
-TEST_F(PostitTest, OnAnEightHundredPixelScreenEveryNoteCanBeSeen) {
+// Where the control panel's buttons lie closest to the notes, no note covers one either.
+TEST_F(PostitTest, OnAnEightHundredPixelScreenEveryNoteCanBeSeenAndCoversNoButton) {
   engine.Release();
   ASSERT_TRUE(engine.InitOffscreen(800, 600));
+  delete &GUI_ControlPanel::Instance();  // laid out again for this screen
   for (int i = 0; i < 4; ++i) {
     GUI_Postit* note = GUI_Postit::AddPostit("x", kPostitSoloActivity);
     ASSERT_NE(note, nullptr);
     EXPECT_LE(note->GetRect().right, 800);
     EXPECT_LE(note->GetRect().bottom, 600);
+    for (const GUI_ButtonBase* b : GUI_ControlPanel::Instance().Buttons())
+      EXPECT_TRUE(note->GetRect().right <= b->GetRect().left || note->GetRect().bottom <= b->GetRect().top);
   }
   EXPECT_EQ(GUI_Postit::InSlot(1)->GetRect().left, 92);  // places that fit stay
 }

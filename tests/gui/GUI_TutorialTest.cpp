@@ -16,6 +16,7 @@
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_IconButton.h"
 #include "gui/GUI_MenuMain.h"
+#include "gui/GUI_Tooltip.h"
 #include "gui/GUI_Tutorial.h"
 #include "gui/GUI_WindowManager.h"
 #include "gui/PlayFixture.h"
@@ -186,6 +187,7 @@ TEST_F(TutorialTest, AContactsStepOpensNoPersonsWindow) {
     if (!icon->IsShown() || !icon->GetNPC()->IsIntroduced()) continue;
     const int x = static_cast<int>(icon->GetCentreX()), y = static_cast<int>(icon->GetCentreY());
     InGameFrame();
+    EXPECT_EQ(icon->GetTooltip()->GetText().find("ouble-click"), std::string::npos);
     Click(x, y);
     Click(x, y);
     GUI_GUI::Instance().OnRightButtonDown();  // the mouse is still on the face

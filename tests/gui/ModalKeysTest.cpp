@@ -24,8 +24,10 @@
 #include "gui/windows/GUI_BeerPostMortem.h"
 #include "gui/windows/GUI_BookDetails.h"
 #include "gui/windows/GUI_ConfirmDialog.h"
+#include "gui/windows/GUI_Crossword.h"
 #include "gui/windows/GUI_EveningClassPostMortem.h"
 #include "gui/windows/GUI_JobSearch.h"
+#include "gui/windows/GUI_Match3Game.h"
 #include "gui/windows/GUI_Message.h"
 #include "gui/windows/GUI_NoMoneyDialog.h"
 #include "gui/windows/GUI_Romance.h"
@@ -33,6 +35,7 @@
 #include "gui/windows/GUI_SocialActivityChooser.h"
 #include "gui/windows/GUI_SocialInvitation.h"
 #include "gui/windows/GUI_SoloActivityChooser.h"
+#include "gui/windows/GUI_SpecialEvent.h"
 #include "gui/windows/GUI_SpecialEventPostMortem.h"
 #include "gui/windows/GUI_TeamInvite.h"
 #include "sim/HOOK_EveningClassType.h"
@@ -127,7 +130,11 @@ class ModalKeysTest : public MenuPlayTest {
         {"brawl report",
          [kind] { Screens().OpenBeerPostMortem(SIM_SocialiseInstance::CreateForType(kind)); },
          [] { return GUI_BeerPostMortem::Instance() != nullptr; },
-         [this] { ClickOn(GUI_BeerPostMortem::Instance()->GetCloseButton()); }},
+         [this] { ClickOn(GUI_BeerPostMortem::Instance()->GetCloseButton()); }, {kEscape, kReturn}},
+        {"finished match-3", [this] { GUI_Match3Game::Open(); GUI_Match3Game::Instance()->Start();
+           for (int i = 0; i < 40; ++i, Frame()) clock.Advance(1000); },  // the round runs out
+         [] { return GUI_Match3Game::Instance() != nullptr; }, [] { GUI_Match3Game::Close(); },
+         {kEscape, kReturn}},
         {"team's invitation", [] { Screens().OpenTeamInvite(); },
          [] { return GUI_TeamInvite::Instance() != nullptr; }, [] { GUI_TeamInvite::Close(); },
          {kEscape, kReturn}},
@@ -289,10 +296,18 @@ TEST_F(ModalKeysTest, TheTopReportOrInvitationAnswersReturnAndEscape) {
     ASSERT_NE(GUI_RoyaltyReport::Instance(), nullptr);
     Key(key);
     EXPECT_EQ(GUI_RoyaltyReport::Instance(), nullptr) << key;
+    GUI_Crossword::Open(true);
+    clock.Advance(26000);  // the round is over
+    Key(key);
+    EXPECT_EQ(GUI_Crossword::Instance(), nullptr) << key;
+    GUI_SpecialEvent::Open(SIM_SpecialEvent::All().front().get());  // Return attends
+    Key(key);
+    EXPECT_EQ(GUI_SpecialEventPostMortem::IsOpen(), key == kReturn) << key;
+    GUI_SpecialEventPostMortem::Close();
     ASSERT_NE(OpenInvitationFrom(host, SIM_SocialiseType::FindByName("pub")), nullptr);
     Key(key);
     EXPECT_EQ(GUI_SocialInvitation::Instance(), nullptr) << key;
-    EXPECT_EQ(SIM_SIM::Instance().GetActsUsed(), key == kReturn ? 1 : 0);
+    EXPECT_EQ(SIM_SIM::Instance().GetActsUsed(), key == kReturn ? 2 : 0);  // the event, the pub
   }
 }
 

@@ -147,7 +147,7 @@ TEST_F(PeoplePlayTest, EscapeOnAPageOverAFriendsWindowAsksToLeave) {
   }
 }
 
-TEST_F(PeoplePlayTest, TheTutorialsContactsStepAsksForTheClickThatOpensAFace) {
+TEST_F(PeoplePlayTest, TheTutorialsContactsStepAsksOnlyForTheDragItAllows) {
   GUI_Tutorial::Load();
   std::string said;
   for (const TutorialStep& step : GUI_Tutorial::Steps())
@@ -163,7 +163,7 @@ TEST_F(PeoplePlayTest, TheTutorialsContactsStepAsksForTheClickThatOpensAFace) {
   SingleClick(X(face), Y(face));
   Frame();
   EXPECT_EQ(GUI_NPC::FindFor(face->GetNPC()), nullptr);
-  EXPECT_NE(said.find("Double-click a face"), std::string::npos) << said;
+  EXPECT_EQ(said.find("ouble-click"), std::string::npos) << said;  // the tour allows only a drag
   DoubleClick(X(face), Y(face));
   EXPECT_NE(GUI_NPC::FindFor(face->GetNPC()), nullptr);
 }

@@ -255,7 +255,8 @@ TEST_F(VenueWindowsTest, RouletteSpinsAtAStakeOfFiveToFiftyAndStopFinishesTheEve
   SIM_Finances::Instance().SetCash(24.0f);
   InGameFrame();
   EXPECT_EQ(table->SpinButton()->GetDisabledReason(), Translate("WHY_NO_CASH_FOR_A_STAKE"));
-  ClickOn(table->RaiseButton());
+  ClickOn(table->RaiseButton());  // a higher stake: lowering it would not help either
+  EXPECT_EQ(table->SpinButton()->GetDisabledReason(), Translate("WHY_NO_CASH_FOR_A_STAKE"));
   SIM_Finances::Instance().SetCash(500.0f);
   InGameFrame();
 

@@ -272,6 +272,27 @@ TEST_F(YearEndPlayTest, EachReviewShowsTheTovelItsYearEarnedAndTheEndTheGames) {
   yearOfReview(5.0f);
 }
 
+// A 1.26 save has no year's start: the next review, even after a resave, leaves its Tovel out.
+TEST_F(YearEndPlayTest, AnOlderSaveLeavesTheYearsTovelOutOfItsFirstReview) {
+  testsupport::TempDir saves;
+  SIM_SaveGame::SetFolder(saves.Str());
+  std::filesystem::copy_file(std::string(TOVEL_SOURCE_DIR) + "/tests/saves/day-400.xml",
+                             saves.Path() / "old.xml");
+  StartGame();
+  ASSERT_TRUE(SIM_LoadGame::Load("old") && SIM_SaveGame::Save("again") && SIM_LoadGame::Load("again"));
+  GUI_GUI::Instance().StartGame();
+  NextReviewDate() = Tomorrow();
+  PressNextDay();
+  clock.Advance(6000);
+  GUI_Services::RecordedTexts().clear();
+  Frame();
+  const auto& texts = GUI_Services::RecordedTexts();
+  EXPECT_TRUE(GUI_YearlyReview::Instance()->IsOpen() && std::none_of(texts.begin(), texts.end(), [](const auto& t) {
+    return t.text.rfind(Translate("ENDGAME_TOVELEARNED"), 0) == 0;
+  }));
+  SIM_SaveGame::SetFolder("");
+}
+
 TEST_F(YearEndPlayTest, AGameSavedDuringTheReviewLoadsOntoItAndANewGameDoesNot) {
   testsupport::TempDir saves;
   SIM_SaveGame::SetFolder(saves.Str());

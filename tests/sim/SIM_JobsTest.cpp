@@ -416,6 +416,17 @@ TEST_F(JobsTest, AContractEndsOnItsLastDayAndTheInstanceIsReplacedAfterItsUpdate
   EXPECT_GE(SIM_Statistics::Instance().GetFloat(5), job->GetMinSalary());
 }
 
+TEST_F(JobsTest, TheHighestCashAndSalaryCountFromTheNewGameAndEachJobTaken) {
+  const SIM_Statistics& stats = SIM_Statistics::Instance();
+  EXPECT_FLOAT_EQ(stats.GetFloat(4), SIM_Finances::Instance().GetCash());
+  EXPECT_FLOAT_EQ(stats.GetFloat(5), SIM_Vesk::Instance()->GetValue("income"));
+  SIM_JobBase* best = SIM_JobBase::FindByName("barista");
+  for (SIM_JobBase* job : SIM_JobBase::All())
+    if (job->GetMinSalary() > best->GetMinSalary()) best = job;
+  SIM_Vesk::Instance()->SetJob(best);
+  EXPECT_FLOAT_EQ(stats.GetFloat(5), best->GetMinSalary());
+}
+
 TEST_F(JobsTest, AModJobLoadsFromTheUserFolderAndAMissingPromoteAttributeCountsZero) {
   SIM_JobBase::SetUserFolder(std::string(TOVEL_SOURCE_DIR) + "/tests/data");
   SIM_JobBase::LoadAll();

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/DebugLog.h"
+#include "engine/Random.h"
 #include "sim/SIM_PlayerOptions.h"
+#include "sim/SIM_SIM.h"
 #include "support/TestSupport.h"
 
 using testsupport::ReadFile;
@@ -125,6 +127,19 @@ TEST_F(SIM_PlayerOptionsTest, ValuesOutsideTheSlidersRangeReadAsMissingAndAreLog
   ASSERT_TRUE(options.Save());
   EXPECT_NE(ReadFile(File()).find("[config]\nMASTERVOLUME = 0.50\nMUSICVOLUME = 0.50\n"),
             std::string::npos);
+}
+
+TEST_F(SIM_PlayerOptionsTest, ANewIdIsThePlayersOwnWhateverTheGamesSeed) {
+  SetFixedRandomSeed(1234);
+  SetRandomState(99);
+  options.Load();
+  const std::string first = options.GetId();
+  std::filesystem::remove(File());
+  options.Clear();
+  options.Load();
+  EXPECT_NE(options.GetId(), first);
+  EXPECT_EQ(GetRandomState(), 99u);
+  ClearFixedRandomSeed();
 }
 
 TEST_F(SIM_PlayerOptionsTest, AShortIdIsReplaced) {

@@ -417,6 +417,9 @@ TEST_F(BowlingTest, TheMatchDayReminderIsPlayedOffOrEndsTheMembership) {
   SetWeekday(3);
   team.ShowReminder();
   ASSERT_TRUE(team.IsMatchDue());
+  ClearTracedCalls();
+  SIM_SIM::Instance().EndAct();
+  EXPECT_EQ(CountStarting("GUI_Postit::Delete"), 1);
   SetWeekday(4);
   ClearTracedCalls();
   team.DailyUpdate();

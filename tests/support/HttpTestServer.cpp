@@ -98,6 +98,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             # The game's own paths ("/tovel/autoupdate/..."), served from the same folder.
             name = p.lstrip("/")
         data = None if ".." in name.split("/") else self.read_file(name)
+        if data is not None and self.setting("nonsense", name):
+            return self.wfile.write(b"\x00\x01 no answer at all\r\n\r\n")
         if data is None:
             self.send_body(404, b"<html>not found</html>")
             return
@@ -206,6 +208,8 @@ void HttpTestServer::SetAnnouncedLength(const std::string& name, long long lengt
 void HttpTestServer::SetStall(const std::string& name, int afterBytes) {
   WriteFile(root_ / "stall" / SettingName(name), std::to_string(afterBytes));
 }
+
+void HttpTestServer::SetNonsense(const std::string& n) { WriteFile(root_ / "nonsense" / SettingName(n), "1"); }
 
 void HttpTestServer::SetPostsStall() { WriteFile(root_ / "stall_posts", "1"); }
 void HttpTestServer::SetPostsRefused() { WriteFile(root_ / "refuse_posts", "1"); }

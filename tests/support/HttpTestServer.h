@@ -40,6 +40,7 @@ class HttpTestServer {
   void SetAnnouncedLength(const std::string& name, long long length);
   // The file's first `afterBytes` bytes, then silence for a minute.
   void SetStall(const std::string& name, int afterBytes);
+  void SetNonsense(const std::string& name);
   // Every later post is read and never answered.
   void SetPostsStall();
   // Every later post is refused (status 500).
