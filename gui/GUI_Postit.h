@@ -28,11 +28,12 @@ class GUI_Postit : public GUI_WindowBase {
   static constexpr int kSlotCount = 4;
   static constexpr int kSize = 155;
   // The notes' places on the screen, left and top in pixels, never scaled (on a screen smaller
-  // than 1024 x 768 a note that would pass its edge is moved back onto it). The last lies in
-  // the bottom-left corner: the control panel's buttons begin 586 px from the right edge, so
-  // at 800 px wide and over a note ending 195 px from the left covers none of them.
-  static constexpr int kSlotLeft[kSlotCount] = {292, 92, 754, 40};
-  static constexpr int kSlotTop[kSlotCount] = {32, 203, 298, 618};
+  // than 1024 x 768 a note that would pass its edge is moved back onto it). The last lies on
+  // the room's floor, clear of every button at 800 x 600 as at 1024 x 768: between the career
+  // panel and the contacts, and above the control panel, whose buttons begin 530 px down on
+  // the smallest screen.
+  static constexpr int kSlotLeft[kSlotCount] = {292, 92, 754, 240};
+  static constexpr int kSlotTop[kSlotCount] = {32, 203, 298, 366};
   // The shop's tab the shopping note opens: the pets' (its only sender is the pet food).
   static constexpr int kShopPetsTab = 2;
   static constexpr const char* kFont = "Wee Bairn";

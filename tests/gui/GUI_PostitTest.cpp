@@ -111,7 +111,7 @@ TEST_F(PostitTest, AClassNoteGoesWhenTheLastSlotGoesToSomethingElse) {
 
 TEST_F(PostitTest, AFifthNoteIsRefusedWithAWarningAndADeletedNoteFreesItsSlot) {
   for (int i = 0; i < 4; ++i) ASSERT_NE(GUI_Postit::AddPostit("n", kPostitBowlingMatch), nullptr);
-  EXPECT_EQ(GUI_Postit::InSlot(3)->GetRect().top, 618);
+  EXPECT_EQ(GUI_Postit::InSlot(3)->GetRect().top, 366);
   const std::string log = (user.Path() / "debug.txt").string();
   const std::string before = DebugLog::Instance().GetPath();
   DebugLog::Instance().SetPath(log);
