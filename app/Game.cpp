@@ -226,13 +226,7 @@ void Game::Frame() {
     Shutdown();
     return;
   }
-  if (BoxOverMenu()) {
-    GUI_WindowManager::Instance().UpdateAll();
-  } else {
-    currentMode_->Update();
-  }
-  currentMode_->Draw();
-  DrawBoxesOverMenu();
+  UpdateAndDraw();
   // The rain's loop belongs to the in-game screen: in any other mode it stops this frame, and
   // the rain starts it again once the screen is drawn.
   if (currentMode_ != &GUI_GUI::Instance()) {
@@ -244,6 +238,17 @@ void Game::Frame() {
   SetGdiCharacterBudget(-1);
   D3DEngine::Instance().Flip();
   plat::SleepMs(sleepMs_);
+}
+
+void Game::UpdateAndDraw() {
+  if (!currentMode_) return;
+  if (BoxOverMenu()) {
+    GUI_WindowManager::Instance().UpdateAll();
+  } else {
+    currentMode_->Update();
+  }
+  currentMode_->Draw();
+  DrawBoxesOverMenu();
 }
 
 void Game::SetMode(int mode) {

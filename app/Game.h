@@ -22,6 +22,9 @@ class Game {
   // Start-up; false only when the renderer cannot start.
   bool Init();
   void Frame();
+  // The current mode's update and draw, with the boxes over a menu: a frame less its input
+  // and its presentation.
+  void UpdateAndDraw();
   // Makes the mode current and enters it; 7 or an unknown number re-enters the current mode.
   void SetMode(int mode);
   void StartNewGame();

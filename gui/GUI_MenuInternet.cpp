@@ -363,20 +363,12 @@ const std::vector<GUI_Message*>& GUI_MenuInternet::Messages() {
 
 void GUI_MenuInternet::Update() {
   GUI_WindowManager::DispatchGuard guard;
-  if (!Messages().empty()) {
-    Messages().back()->Update();
-    return;
-  }
   GUIButtonList::Update();
   for (GUI_IResourceStrip* strip : PageStrips()) strip->Update();
 }
 
 void GUI_MenuInternet::OnLeftButtonDown() {
   GUI_WindowManager::DispatchGuard guard;
-  if (!Messages().empty()) {
-    Messages().back()->OnClick(GUI_Services::MouseX(), GUI_Services::MouseY());
-    return;
-  }
   if (!ClickButtons()) {
     for (GUI_IResourceStrip* strip : PageStrips())
       if (strip->ClickButtons()) break;
@@ -432,21 +424,15 @@ void GUI_MenuInternet::Draw() {
                             motdLines[i], kMotdFont, kMotdSize, 0, 0, 255, 255, 255);
   DrawButtons();
   GUI_Services::FlushText();
-  {
-    GUI_WindowManager::DispatchGuard guard;
-    for (GUI_Message* box : Messages()) box->Draw();
-  }
+  // The boxes over the menu are drawn over it with the rest of the window list's top bands.
   DrawTooltips();
   GUI_Cursor::Instance().Draw();
 }
 
 void GUI_MenuInternet::OnKeyDown(int scanCode) {
-  if (ToggleWindowedOnAltReturn(scanCode)) return;
-  // An open box answers Return and Escape as its close button; the menu waits under it.
-  if ((scanCode == kReturnKey || scanCode == kEscapeKey) && !Messages().empty()) {
-    GUI_WindowManager::DispatchGuard guard;
-    if (GUI_CloseButton* close = Messages().back()->GetCloseButton()) close->Activate();
-  }
+  // An open box takes Return and Escape before the menu hears of them (the game hands the
+  // keys to the window list's top box).
+  ToggleWindowedOnAltReturn(scanCode);
 }
 
 void GUI_MenuInternet::DrawWorking(const std::string& text) {

@@ -155,10 +155,8 @@ class InternetMenuTest : public PlayTest {
     ClickOn(GUI_MenuMain::Instance().GetButton(GUI_MenuMain::INTERNET));
     ASSERT_EQ(Game::Instance().GetCurrentMode(), &menu);
   }
-  void Frame() {
-    menu.Update();
-    menu.Draw();
-  }
+  // The game's own frame: the menu, and the boxes over it.
+  void Frame() { Game::Instance().UpdateAndDraw(); }
   // The one box the menu shows says `said`; closed by its button.
   void ExpectOneBoxSaying(const std::string& said) {
     ASSERT_EQ(menu.Messages().size(), 1u);
