@@ -144,7 +144,12 @@ bool IsJpeg(const uint8_t* b, size_t count) {
 // sampling factors, each unit holding h x v blocks of each. Anything the walk cannot follow
 // is refused, not skipped: a decoder that resynchronises past stray bytes or a marker it
 // does not know could find scans in data the walk took for something else.
-Header Jpeg(const uint8_t* b, size_t count, uint64_t length) {
+//
+// With `decoded`, the file as the decoder is to see it: the application segments and
+// comments are left out (the Adobe one, which says how the colours are coded, stays). The
+// decoder's reader decodes a thumbnail it finds in them in full, a picture of its own whose
+// work and size nothing here judged; the game never uses them.
+Header Jpeg(const uint8_t* b, size_t count, uint64_t length, std::vector<uint8_t>* decoded) {
   Header h{Format::kJpeg, 0, 0, "damaged JPEG"};
   if (length > TextureImage::kLargestJpegBytes) return Refuse(h, "image file too large");
   const char* cut = "image cut short";
@@ -158,13 +163,20 @@ Header Jpeg(const uint8_t* b, size_t count, uint64_t length) {
     return (side * factor + 8 * most - 1) / (8 * most);
   };
   size_t at = 2;
+  if (decoded) decoded->assign(b, b + 2);
+  const auto keep = [decoded, b](size_t from, size_t to) {
+    if (decoded) decoded->insert(decoded->end(), b + from, b + to);
+  };
   for (;;) {
     if (at >= count) return Refuse(h, cut);
     if (b[at] != 0xFF) return h;
     while (at < count && b[at] == 0xFF) ++at;
     if (at >= count) return Refuse(h, cut);
     const uint8_t marker = b[at++];
-    if (marker == 0xD9) break;  // end of image
+    if (marker == 0xD9) {  // end of image
+      keep(at - 2, at);
+      break;
+    }
     const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
                        marker != 0xCC;
     // Huffman and quantisation tables, restart interval, line count, application data, comment
@@ -176,6 +188,8 @@ Header Jpeg(const uint8_t* b, size_t count, uint64_t length) {
     const size_t size = Be16(b + at) - 2;
     const uint8_t* s = b + at + 2;
     if (count - at - 2 < size) return Refuse(h, cut);
+    const bool metadata = (marker >= 0xE0 && marker <= 0xEF && marker != 0xEE) || marker == 0xFE;
+    if (!metadata) keep(at - 2, at + 2 + size);
     at += 2 + size;
     if (frame) {
       if (partCount > 0 || size < 6) return h;  // one picture a file
@@ -209,6 +223,7 @@ Header Jpeg(const uint8_t* b, size_t count, uint64_t length) {
                           : c.h * c.v * units(h.width, 1, hMost) * units(h.height, 1, vMost);
     }
     if (work > TextureImage::kMostJpegBlockScans) return Refuse(h, "JPEG asks too much work");
+    const size_t data = at;
     for (;;) {  // the entropy-coded data
       while (at < count && b[at] != 0xFF) ++at;
       size_t next = at;
@@ -217,6 +232,7 @@ Header Jpeg(const uint8_t* b, size_t count, uint64_t length) {
       if (b[next] != 0 && (b[next] < 0xD0 || b[next] > 0xD7)) break;
       at = next + 1;
     }
+    keep(data, at);
   }
   h.refusal = scans > 0 ? nullptr : "damaged JPEG";
   return h;
@@ -228,7 +244,7 @@ TextureImage::Header TextureImage::HeaderVerdict(const uint8_t* bytes, size_t co
                                                  uint64_t fileLength) {
   if (count >= 4 && std::memcmp(bytes, "DDS ", 4) == 0) return Dds(bytes, count, fileLength);
   if (count >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return Bmp(bytes, count, fileLength);
-  if (IsJpeg(bytes, count)) return Jpeg(bytes, count, fileLength);
+  if (IsJpeg(bytes, count)) return Jpeg(bytes, count, fileLength, nullptr);
   return Header{Format::kNone, 0, 0, "unknown image format"};
 }
 
@@ -245,7 +261,7 @@ bool TextureImage::Load(const std::string& file, bool opaque, TextureImage& out,
   const size_t count = std::fread(bytes, 1, sizeof bytes, f);
   const long end = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
   const uint64_t length = end < 0 ? 0 : static_cast<uint64_t>(end);
-  // A JPEG is judged whole, and decoded from the very bytes judged.
+  // A JPEG is judged whole, and decoded from the very bytes judged, less what is no picture.
   std::vector<uint8_t> whole;
   if (IsJpeg(bytes, count) && length <= kLargestJpegBytes) {
     whole.resize(length);
@@ -257,8 +273,9 @@ bool TextureImage::Load(const std::string& file, bool opaque, TextureImage& out,
   // The contents say what a file is. One whose contents no decoder recognises is damaged (a
   // download cut short, text saved under a picture's name): decoded by its name's format
   // alone, its garbage header was trusted for the picture's size.
+  std::vector<uint8_t> decoded;
   const Header header = whole.empty() ? HeaderVerdict(bytes, count, length)
-                                      : HeaderVerdict(whole.data(), whole.size(), length);
+                                      : Jpeg(whole.data(), whole.size(), length, &decoded);
   if (header.refusal || std::fseek(f, 0, SEEK_SET) != 0) {
     error = header.refusal ? header.refusal : "cannot read image";
     return false;
@@ -267,7 +284,7 @@ bool TextureImage::Load(const std::string& file, bool opaque, TextureImage& out,
   if (header.format == Format::kJpeg) {
     static const bool listening = (FreeImage_SetOutputMessage(&NoteMessage), true);
     (void)listening;
-    FIMEMORY* memory = FreeImage_OpenMemory(whole.data(), static_cast<DWORD>(whole.size()));
+    FIMEMORY* memory = FreeImage_OpenMemory(decoded.data(), static_cast<DWORD>(decoded.size()));
     t_jpegMessage = false;
     loaded = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, 0) : nullptr;
     if (memory) FreeImage_CloseMemory(memory);

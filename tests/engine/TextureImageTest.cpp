@@ -125,6 +125,16 @@ TEST(TextureImageTest, AJpegIsTakenOnlyWholeAndWithinItsWork) {
     EXPECT_FALSE(TextureImage::Load(file.string(), true, image, error)) << file;
     EXPECT_EQ(error, why) << file;
   }
+  // A thumbnail inside is never decoded: its work was never judged.
+  const std::string thumb = testsupport::ReadFile(dir.Path() / "large.jpg");
+  const size_t length = thumb.size() + 8;  // the length itself, "JFXX", its end and the code
+  std::string carrying = testsupport::ReadFile(kBitmaps / "room/rusty.jpg");
+  carrying.insert(2, std::string("\xFF\xE0") + static_cast<char>(length >> 8) +
+                         static_cast<char>(length & 255) + std::string("JFXX\0\x10", 6) + thumb);
+  testsupport::WriteFile(dir.Path() / "thumb.jpg", carrying);
+  TextureImage image;
+  std::string error;
+  EXPECT_TRUE(TextureImage::Load((dir.Path() / "thumb.jpg").string(), true, image, error)) << error;
 }
 
 }  // namespace
