@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -63,7 +64,7 @@ TEST(FilesTest, OnlyRegularFilesAndFoldersAreListedOrRead) {
   std::promise<void> done;  // a writer frees a read that waits on the FIFO: a fault fails
   std::thread writer([&, finished = done.get_future()] {
     while (finished.wait_for(std::chrono::seconds(3)) != std::future_status::ready)
-      WriteFile(fifo, "");
+      std::fstream(fifo, std::ios::in | std::ios::out);  // both ends: never waits itself
   });
   std::string bytes;
   EXPECT_FALSE(plat::ReadFileBytes(fifo, bytes));
