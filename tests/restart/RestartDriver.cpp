@@ -2,8 +2,9 @@
 // process, started the way the game's entry starts (window, renderer, every table read at
 // start-up) with the user's folders under a folder of the test's.
 //
-//   tovel_restart save <home> <day1|midyear|yearend>
-//     A new game is played to the scenario's day; the last next-day writes the autosave
+//   tovel_restart save <home> <day1|midyear|yearend|older>
+//     A new game is played to the scenario's day (or, for "older", a game an older version
+//     saved, without the year's start, is loaded); the last next-day writes the autosave
 //     while its screens wait. Then the work-day summary is answered as its continue does
 //     and the game as it stands is kept in "continued.txt" (the state a load of the autosave
 //     must give). Then a letter of each kind the player can answer arrives (an invitation, a
@@ -178,6 +179,10 @@ int Save(const fs::path& home, const std::string& scenario) {
       testsupport::PlayDays(1);
     }
     Check(SIM_SaveGame::Save("early"), "the early save");
+    if (scenario == "older")  // a game an older version saved, without the year's start
+      fs::copy_file("tests/saves/day-400.xml",
+                    fs::path(Game::Instance().GetSaveFolder()) / "early.xml",
+                    fs::copy_options::overwrite_existing);
     InstallScreens(&GUI_SimScreens::Instance());
     Check(SIM_LoadGame::Load("early"), "the early load");
     GUI_GUI::Instance().StartGame();
@@ -232,6 +237,9 @@ int Save(const fs::path& home, const std::string& scenario) {
   Game::Instance().Frame();
   Check(SIM_SaveGame::Save("restart"), "the save menu's save");
   WriteText(home / "restart.txt", ReadText(fs::path(Game::Instance().GetSaveFolder()) / "restart.xml"));
+  for (const char* kept : {"continued.txt", "restart.txt"})
+    Check(scenario != "older" || ReadText(home / kept).find("<pastearned>") == std::string::npos,
+          std::string(kept) + ": the older game's year start stays unknown in its saves");
   WriteText(home / "restart-mail.txt", MailOnScreen());
   StopTheGame();
   return g_failures == 0 ? 0 : 1;
@@ -279,6 +287,9 @@ int Load(const fs::path& home, const std::string& slot) {
   const std::string now = SIM_SaveGame::BuildText();
   Check(WithoutPlayTime(now) == WithoutPlayTime(want), "the loaded game is the saved one");
   if (WithoutPlayTime(now) != WithoutPlayTime(want)) WriteText(home / (slot + "-got.txt"), now);
+  // Its year's review shows the year's Tovel only if the saved game knew when the year began.
+  Check(SIM_Statistics::Instance().IsYearEarnedKnown() == (want.find("<pastearned>") != want.npos),
+        "the year's start is known as it was saved");
   Check(MailOnScreen() == wantMail,
         "the mail on screen:\n" + MailOnScreen() + "expected:\n" + wantMail);
 
@@ -304,7 +315,8 @@ int Load(const fs::path& home, const std::string& slot) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s save <home> <day1|midyear|yearend> | load <home> <slot>\n",
+    std::fprintf(stderr,
+                 "usage: %s save <home> <day1|midyear|yearend|older> | load <home> <slot>\n",
                  argv[0]);
     return 2;
   }
