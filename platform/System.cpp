@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -14,8 +15,19 @@
 namespace plat {
 namespace {
 
-// How long a termination signal waits for the orderly quit to begin before the process ends.
-constexpr unsigned kTerminationBoundSeconds = 2;
+// How long a termination signal waits for the orderly quit to begin before the process ends:
+// a little under 2 s, so that with the time the system takes to end it the game is gone
+// within 2 s of the signal.
+constexpr long kTerminationBoundMs = 1900;
+
+// Starts (or, at 0, stops) the bound's one-shot timer: alarm()'s timer, which alarm() itself
+// sets only in whole seconds. One system call, and so fit for the signal handler.
+void SetTerminationTimer(long ms) {
+  struct itimerval timer{};
+  timer.it_value.tv_sec = ms / 1000;
+  timer.it_value.tv_usec = ms % 1000 * 1000;
+  ::setitimer(ITIMER_REAL, &timer, nullptr);
+}
 
 volatile sig_atomic_t g_terminationPending = 0;  // a signal the event queue has not yet told
 volatile sig_atomic_t g_terminationSignal = 0;   // the first one, re-raised by the bound
@@ -25,7 +37,7 @@ void OnTerminationSignal(int sig) {
   g_terminationPending = 1;
   if (g_terminationSignal != 0) return;  // a second signal never moves the bound later
   g_terminationSignal = sig;
-  if (!g_terminationStoodDown) ::alarm(kTerminationBoundSeconds);
+  if (!g_terminationStoodDown) SetTerminationTimer(kTerminationBoundMs);
 }
 
 // The bound ran out with the game still busy: it ends as the signal's default would have ended
@@ -159,7 +171,7 @@ void ArmTerminationBound() {
 
 void StandDownTerminationBound() {
   g_terminationStoodDown = 1;
-  if (g_terminationSignal != 0) ::alarm(0);
+  if (g_terminationSignal != 0) SetTerminationTimer(0);
 }
 
 bool TakeTerminationRequest() {
