@@ -83,12 +83,13 @@ std::string PostForm(const std::string& body, bool& cancelled) {
     return {};
   }
   // A server never reached is told apart from one that took the form and fell silent, and
-  // from one whose answer made no sense.
+  // from one whose answer made no sense. One that fell silent may have kept the page, so the
+  // player is not told that nothing changed.
   if (!result.completed) {
     return !result.connected
                ? failed("InternetConnect Failed", result.error, "INTERNET_NO_CONNECTION")
                : failed("HttpSendRequest Failed", result.error,
-                        result.garbled ? "INTERNET_GARBLED" : "INTERNET_STOPPED_ANSWERING");
+                        result.garbled ? "INTERNET_GARBLED" : "INTERNET_PAGE_STOPPED_ANSWERING");
   }
   // The page was refused, not a list or a file: nothing of the player's was to change.
   if (result.status != 200)

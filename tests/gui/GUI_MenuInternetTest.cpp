@@ -432,7 +432,7 @@ TEST_F(InternetMenuTest, AServerThatTookTheRequestAndFellSilentIsToldApartFromOn
   server.SetPostsStall();
   ClickOn(menu.GetUploadButton());
   ExpectOneBoxSaying("IERROR:  HttpSendRequest Failed\n" +
-                     std::string(Translate("INTERNET_STOPPED_ANSWERING")));
+                     std::string(Translate("INTERNET_PAGE_STOPPED_ANSWERING")));
   EXPECT_EQ(testsupport::ReadFile(user.Path() / "files.txt"), AvatarList(2));
 }
 
