@@ -182,8 +182,9 @@ void Game::InitUserFolders() {
     DebugLog::Instance().Write("Removed " + std::to_string(stale) + " unfinished download(s)");
   // Likewise a write of the options, hints or display settings cut short (the saves' own are
   // swept with the saves).
-  const int cut = plat::RemoveInterruptedWrites(userFolder_);
-  if (cut > 0) DebugLog::Instance().Write("Removed " + std::to_string(cut) + " unfinished write(s)");
+  const size_t cut = plat::RemoveInterruptedWrites(userFolder_).size();
+  if (cut > 0)
+    DebugLog::Instance().Write("Removed " + std::to_string(cut) + " unfinished write(s)");
 }
 
 void Game::InitDisplay() {

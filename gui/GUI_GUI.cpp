@@ -298,12 +298,10 @@ void GUI_GUI::OnKeyDown(int scanCode) {
   if (scanCode == kKeyEscape) {
     // Escape closes the dialog on top, but not a modal one, which has its own way out; with no
     // window over the scene or the page, it asks to leave the game.
-    if (!top || top->IsPage()) {
+    if (!top || top->IsPage())
       GUI_ControlPanel::AskQuit();
-    } else if (!top->IsModal()) {
-      GUI_WindowManager::DispatchGuard guard;
-      delete top;
-    }
+    else
+      manager.CloseTopDialog();
     return;
   }
   if (altReturn) ToggleWindowed();

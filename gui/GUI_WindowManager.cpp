@@ -255,13 +255,10 @@ bool GUI_WindowManager::AnyDialogOpen() const {
 }
 
 void GUI_WindowManager::CloseTopDialog() {
-  if (TopModal()) return;
-  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    if ((*it)->IsDialog()) {
-      delete *it;
-      return;
-    }
-  }
+  GUI_WindowBase* top = Top();
+  if (!top || top->IsModal()) return;
+  DispatchGuard guard;
+  delete top;
 }
 
 void GUI_WindowManager::CloseAllWindows() {

@@ -47,7 +47,8 @@ class GUI_WindowManager {
   void DrawOverPage();
 
   bool AnyDialogOpen() const;
-  // Deletes the topmost dialog; nothing while a modal window is open.
+  // Deletes the top window (Top) when it is a dialog that is not modal: a modal one, a page
+  // among them, has its own way out.
   void CloseTopDialog();
   // Deletes every registered window marked close-on-new-game, bottom first.
   void CloseAllWindows();

@@ -320,12 +320,13 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-int RemoveInterruptedWrites(const std::string& folder) {
+std::vector<std::string> RemoveInterruptedWrites(const std::string& folder,
+                                                 const std::string& of) {
+  std::vector<std::string> removed;
   const std::string resolved = ResolvePath(folder);
   DIR* dir = ::opendir(resolved.c_str());
-  if (!dir) return 0;
-  const std::string mark = kTempMark;
-  int removed = 0;
+  if (!dir) return removed;
+  const std::string mark = of + kTempMark;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     const size_t at = name.rfind(mark);
@@ -335,7 +336,7 @@ int RemoveInterruptedWrites(const std::string& folder) {
     const std::string full = Join(resolved, name);
     struct stat st{};
     if (::lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(full.c_str()) == 0)
-      ++removed;
+      removed.push_back(name);
   }
   ::closedir(dir);
   return removed;

@@ -51,8 +51,10 @@ void StripCarriageReturns(std::string& text);
 // Writes through a temporary file and a rename, so a failed write never leaves half a file.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Removes from one folder the temporary files of writes that never finished (the process
-// ended in the middle of one): "<name>.tmp<process id>". Returns how many went.
-int RemoveInterruptedWrites(const std::string& folder);
+// ended in the middle of one): "<name>.tmp<process id>", or with `of` only those of names
+// ending in it ("<name><of>.tmp<process id>"). Returns the names removed.
+std::vector<std::string> RemoveInterruptedWrites(const std::string& folder,
+                                                 const std::string& of = {});
 // Whether WriteFileAtomically syncs the file and its folder to disk before it returns (the
 // default). Only a measurement turns it off, to time the work apart from the disk's wait.
 void SetDurableWrites(bool durable);

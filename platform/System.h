@@ -20,9 +20,9 @@ void SetShellOpenHandler(std::function<void(const std::string&)> handler);
 
 // A bound on how long SIGTERM or SIGINT waits for the game: installed at the game's own start
 // (before the window, so the signals stay the game's), each signal is told to the event queue
-// as a Quit, and when the orderly quit has not begun within 1.9 s of the first one, the process
-// ends as the signal would have ended it, whatever holds the main thread: gone within 2 s. Never in a test
-// binary, whose own tests raise the signals.
+// as a Quit, and when the orderly quit has not begun within 1.9 s of the first one, the
+// process ends as the signal would have ended it, whatever holds the main thread: gone within
+// 2 s. Never in a test binary, whose own tests raise the signals.
 void ArmTerminationBound();
 // The orderly quit has begun (it writes what the player keeps): the bound no longer ends it.
 void StandDownTerminationBound();

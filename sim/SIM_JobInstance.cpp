@@ -127,8 +127,12 @@ void SIM_JobInstance::DailyUpdate() {
   ComputeAveragePerformance();
   if (!TryPromotion()) ++daysSincePromotion_;
   // The statistic is taken before a contract end could replace this job.
-  SIM_Statistics::Instance().SetMaxFloat(GetSalary(), kHighestSalaryStatistic);
+  RecordSalary();
   contractEnded_ = EndContract();
+}
+
+void SIM_JobInstance::RecordSalary() const {
+  SIM_Statistics::Instance().SetMaxFloat(GetSalary(), kHighestSalaryStatistic);
 }
 
 bool SIM_JobInstance::TryPromotion() {

@@ -29,6 +29,8 @@ class SIM_JobInstance {
   void BindAttributes();
   // Minimum salary plus a fifth of the range per level (0 without a job).
   float GetSalary() const;
+  // Counts the salary towards the game's highest (a statistic the community page shows).
+  void RecordSalary() const;
   bool IsTopLevel() const { return level_ >= kTopLevel; }
   bool IsPromotionTooSoon() const;
   // What keeps the next promotion off for now: the top grade; too soon after the last

@@ -194,15 +194,6 @@ void ReportFailure(const std::string& key, const std::string& slot, bool autosav
   TellPlayer(autosave ? Translate("SAVEGAME_AUTOSAVE_FAILED") : Translate(key.c_str()));
 }
 
-// The temporary file a save writes before its rename: "<slot>.xml.tmp<process id>".
-bool IsInterruptedSaveName(const std::string& name) {
-  const std::string mark = std::string(st::kExtension) + ".tmp";
-  const size_t at = name.rfind(mark);
-  if (at == std::string::npos || at == 0) return false;
-  const std::string pid = name.substr(at + mark.size());
-  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos;
-}
-
 }  // namespace
 
 void SIM_SaveGame::SetFolder(const std::string& folder) { Folder() = folder; }
@@ -252,15 +243,10 @@ bool SIM_SaveGame::Write(const std::string& slot, bool autosave) {
 
 int SIM_SaveGame::RemoveInterruptedSaves() {
   if (Folder().empty()) return 0;
-  int removed = 0;
-  for (const plat::DirEntry& entry : plat::ListMatching(Folder() + "/*" + st::kExtension + ".tmp*")) {
-    if (entry.isDirectory || !IsInterruptedSaveName(entry.name)) continue;
-    if (plat::RemoveFile(Folder() + "/" + entry.name)) {
-      LogWarning(("Removed an interrupted save: " + entry.name).c_str(), "SIM_SaveGame", __LINE__);
-      ++removed;
-    }
-  }
-  return removed;
+  const std::vector<std::string> removed = plat::RemoveInterruptedWrites(Folder(), st::kExtension);
+  for (const std::string& name : removed)
+    LogWarning(("Removed an interrupted save: " + name).c_str(), "SIM_SaveGame", __LINE__);
+  return static_cast<int>(removed.size());
 }
 
 const std::string& SIM_SaveGame::LastError() { return LastErrorText(); }

@@ -46,7 +46,7 @@ void SIM_Vesk::SetJob(SIM_JobBase* job) {
   jobInstance_ = job ? SIM_JobInstance::Create(job) : nullptr;
   // The highest salary counts from the day a job is taken (the new game's too), not from its
   // first day at work.
-  if (jobInstance_) SIM_Statistics::Instance().SetMaxFloat(jobInstance_->GetSalary(), 5);
+  if (jobInstance_) jobInstance_->RecordSalary();
   // Checked against the new job's distance: the old instance may point at a job type that
   // is already gone.
   SIM_CommuteMethod::ValidateChoice();
