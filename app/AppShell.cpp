@@ -4,6 +4,7 @@
 #include "app/CInput.h"
 #include "app/GUI_Sounds.h"
 #include "app/Game.h"
+#include "gui/GUI_GUI.h"
 
 AppShell& AppShell::Instance() {
   static AppShell* shell = new AppShell();  // lives until the process ends
@@ -16,6 +17,10 @@ void AppShell::ToggleWindowed() { Game::Instance().ToggleWindowed(); }
 void AppShell::Quit() { Game::Instance().Quit(); }
 bool AppShell::IsInGame() const { return Game::Instance().IsInGame(); }
 void AppShell::SetInGame(bool inGame) { Game::Instance().SetInGame(inGame); }
+bool AppShell::ShowsMenu() const {
+  const GUI_GameModeBase* mode = Game::Instance().GetCurrentMode();
+  return mode && mode != &GUI_GUI::Instance();
+}
 float AppShell::GetUIScale() const { return Game::Instance().GetUIScale(); }
 std::string AppShell::GetUserFolder() const { return Game::Instance().GetUserFolder(); }
 std::string AppShell::GetVersion() const { return Game::Instance().GetVersion(); }
@@ -28,8 +33,6 @@ void AppShell::SetMouseSensitivity(float sensitivity) {
 float AppShell::GetMouseX() const { return CInput::Instance().GetMouseX(); }
 float AppShell::GetMouseY() const { return CInput::Instance().GetMouseY(); }
 bool AppShell::IsLeftDown() const { return CInput::Instance().IsLeftDown(); }
-bool AppShell::IsMouseTaken() const { return CInput::Instance().mouseTaken; }
-void AppShell::SetMouseTaken(bool taken) { CInput::Instance().mouseTaken = taken; }
 int AppShell::GetStillFrames() const { return CInput::Instance().stillFrames; }
 bool AppShell::IsDoubleClick() const { return CInput::Instance().IsDoubleClick(); }
 

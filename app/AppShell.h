@@ -13,6 +13,7 @@ class AppShell : public GUI_Shell {
   void Quit() override;
   bool IsInGame() const override;
   void SetInGame(bool inGame) override;
+  bool ShowsMenu() const override;
   float GetUIScale() const override;
   std::string GetUserFolder() const override;
   std::string GetVersion() const override;
@@ -23,8 +24,6 @@ class AppShell : public GUI_Shell {
   float GetMouseX() const override;
   float GetMouseY() const override;
   bool IsLeftDown() const override;
-  bool IsMouseTaken() const override;
-  void SetMouseTaken(bool taken) override;
   int GetStillFrames() const override;
   bool IsDoubleClick() const override;
 

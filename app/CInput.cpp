@@ -9,10 +9,7 @@ CInput& CInput::Instance() {
   return input;
 }
 
-void CInput::Update() {
-  CBaseInputManager::Update();
-  mouseTaken = false;
-}
+void CInput::Update() { CBaseInputManager::Update(); }
 
 void CInput::OnWheelUp() { Game::Instance().OnWheelUp(); }
 

@@ -19,7 +19,7 @@
 #include "gui/GUI_Cursor.h"
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_LoadScreen.h"
-#include "gui/GUI_MenuBase.h"
+#include "gui/GUIButtonList.h"
 #include "gui/GUI_MenuIntro.h"
 #include "gui/GUI_MenuInternet.h"
 #include "gui/GUI_MenuLoad.h"
@@ -68,6 +68,8 @@ GUI_GameModeBase* ModeInstance(int mode) {
 
 constexpr int kEscapeKey = 1;
 constexpr int kReturnKey = 28;
+constexpr int kLeftAltKey = 56;
+constexpr int kRightAltKey = 184;
 
 // The simulation asks for sounds by name; the sound manager above it plays them.
 void ConnectSimulationSounds() {
@@ -245,6 +247,8 @@ void Game::UpdateAndDraw() {
   if (!currentMode_) return;
   if (BoxOverMenu()) {
     GUI_WindowManager::Instance().UpdateAll();
+    // The menu's buttons under the box see that the pointer does not reach them.
+    if (auto* menu = dynamic_cast<GUIButtonList*>(currentMode_)) menu->GUIButtonList::Update();
   } else {
     currentMode_->Update();
   }
@@ -368,10 +372,16 @@ void Game::UninstallBoxes() {
 }
 
 void Game::OnKeyDown(int scanCode) {
+  // Alt+Return is the game window's own key, whatever screen or window is open: it switches
+  // between full screen and a window, and nothing else sees it.
+  const CInput& input = CInput::Instance();
+  if (scanCode == kReturnKey && (input.IsKeyDown(kLeftAltKey) || input.IsKeyDown(kRightAltKey))) {
+    GUI_GUI::ToggleWindowed();
+    if (currentMode_) currentMode_->OnDisplayToggled();
+    return;
+  }
   if (GUI_WindowBase* box = BoxOverMenu()) {
-    // Return and Escape answer the box; the menu under it waits. Alt+Return is not an answer:
-    // it switches the display, as it does on every screen.
-    if (GUI_MenuBase::ToggleWindowedOnAltReturn(scanCode)) return;
+    // Return and Escape answer the box; the menu under it waits, and takes no typed letter.
     GUI_WindowManager::DispatchGuard guard;
     if (scanCode == kReturnKey || scanCode == kEscapeKey) box->AnswerKey(scanCode);
     return;

@@ -26,7 +26,7 @@ float GUI_AssetIcon::PictureHeight(float size, float pictureWidth, float picture
 }
 
 void GUI_AssetIcon::Draw() {
-  const bool over = HitTest(GUI_Services::MouseX(), GUI_Services::MouseY());
+  const bool over = HasThePointer();
   const int shade = over ? 255 : 210;
   picture_.SetColour(shade, shade, shade, 255);
   picture_.SetPosition(static_cast<float>(rect.left + rect.right) / 2.0f,

@@ -80,8 +80,15 @@ void GUI_ButtonBase::Activate() {
   GUI_Tutorial::ButtonUsed(identity);
 }
 
+bool GUI_ButtonBase::HasThePointer() const {
+  const float x = GUI_Services::MouseX(), y = GUI_Services::MouseY();
+  return HitTest(x, y) && GUI_WindowManager::Instance().Reaches(owner, x, y);
+}
+
+bool GUI_ButtonBase::IsHeld() const { return GUI_WindowManager::Instance().IsHeld(owner); }
+
 void GUI_ButtonBase::UpdateHover() {
-  if (!GUI_Services::IsMouseTaken() && HitTest(GUI_Services::MouseX(), GUI_Services::MouseY())) {
+  if (HasThePointer()) {
     if (enabled) hover = 1;
     if (tooltip) {
       tooltip->Trigger();

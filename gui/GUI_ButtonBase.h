@@ -30,6 +30,11 @@ class GUI_ButtonBase : public GUI_BaseElement {
   virtual bool OnClick(float x, float y);
   virtual void Activate();
   virtual void UpdateHover();
+  // The pointer is on the button and reaches its window (GUI_WindowManager::Reaches): the one
+  // test of every hover, light, tooltip and hover sound.
+  bool HasThePointer() const;
+  // Its window lies under a modal window that holds it: a click would not reach it.
+  bool IsHeld() const;
 
   void SetTooltip(const char* text, int delay);
   // Every keyed tooltip waits 60 frames, whatever delay the caller gives.

@@ -7,6 +7,7 @@
 #include "engine/Translate.h"
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_Services.h"
+#include "gui/GUI_WindowManager.h"
 #include "gui/GUI_TextureMessage.h"
 #include "gui/windows/GUI_JobOffer.h"
 #include "gui/windows/GUI_JobUnlock.h"
@@ -141,7 +142,10 @@ const char* GUI_Email::GetIcon(bool hover) const {
 
 void GUI_Email::Draw() {
   Slide();
-  DrawFilled(GetIcon(HitTest(GUI_Services::MouseX(), GUI_Services::MouseY())), 1.0f, 1.0f);
+  // The items lie in the room, under every window.
+  const float x = GUI_Services::MouseX(), y = GUI_Services::MouseY();
+  DrawFilled(GetIcon(HitTest(x, y) && GUI_WindowManager::Instance().Reaches(nullptr, x, y)), 1.0f,
+             1.0f);
 }
 
 void GUI_Email::DrawAll() {

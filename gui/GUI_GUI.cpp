@@ -50,11 +50,8 @@
 namespace {
 
 constexpr int kKeyEscape = 1;
-constexpr int kKeyReturn = 28;
 constexpr int kKeyD = 32;
 constexpr int kKeyLeftShift = 42;
-constexpr int kKeyLeftAlt = 56;
-constexpr int kKeyRightAlt = 184;
 constexpr int kClickStatistic = 0;
 
 std::function<void()>& ToggleHandler() {
@@ -99,8 +96,16 @@ void GUI_GUI::SetToggleWindowedHandler(std::function<void()> handler) {
   ToggleHandler() = std::move(handler);
 }
 
+void GUI_GUI::SetKeyCapture(GUI_WindowBase* window) {
+  if (window) window->SetCapturesKeys(true);
+}
+
 void GUI_GUI::ReleaseKeyCapture(GUI_WindowBase* window) {
-  if (keyCapture_ == window) keyCapture_ = nullptr;
+  if (window) window->SetCapturesKeys(false);
+}
+
+GUI_WindowBase* GUI_GUI::GetKeyCapture() const {
+  return GUI_WindowManager::Instance().KeyCapture();
 }
 
 void GUI_GUI::OnEnter() {}
@@ -132,8 +137,6 @@ void GUI_GUI::StartGame() {
   GUI_WindowManager::Instance().CloseAllWindows();
   // The standing screen is no window of the game's: it leaves the modal list itself.
   if (GUI_SocialTovel::IsShown()) GUI_SocialTovel::Close();
-  // Whatever held the keys is gone now.
-  keyCapture_ = nullptr;
   // The mail stays: the world's reset took the last game's, and a loaded game's day brought
   // its own back.
   // The status panels, registered once per game, and their texts' once-a-frame drawing.
@@ -193,6 +196,9 @@ void GUI_GUI::Draw() {
     }
   }
   DrawTooltips();
+  // Nothing lies over the tour's window: it is drawn after the tooltips.
+  GUI_Tutorial::DrawWindow();
+  if (ShowsMainScene()) GUI_DragIcon::DrawCurrent();
   DrawDebugLine();
   GUI_Cursor::Instance().Draw();
 }
@@ -218,7 +224,6 @@ void GUI_GUI::DrawMainScene() {
   // text and buttons (a hint's close button among them).
   GUI_WindowManager::Instance().DrawAll(GUI_Postit::DrawAll);
   GUI_Tutorial::Draw();
-  GUI_DragIcon::DrawCurrent();
 }
 
 void GUI_GUI::DrawDebugLine() {
@@ -276,25 +281,23 @@ void GUI_GUI::OnWheelDown() {
 }
 
 void GUI_GUI::OnKeyDown(int scanCode) {
+  // The tour's window lies over every window and takes every key.
   if (GUI_Tutorial::IsActive()) {
     GUI_Tutorial::OnKeyDown(scanCode);
     return;
   }
-  // The key-capture holder takes every key while it is the top window; under any other window
-  // (a box, a hint, a letter opened over a chooser) it takes none. Otherwise the top window
-  // answers what it answers (a box or question Return and Escape), and any other key goes on to
-  // the screen's own keys.
+  // The top window that captures keys takes every key while no other window lies over it;
+  // under any other window (a box, a hint, a letter opened over a chooser) it takes none.
+  // Otherwise the top window answers what it answers (a box or question Return and Escape),
+  // and Escape goes on to the screen.
   GUI_WindowManager& manager = GUI_WindowManager::Instance();
+  GUI_WindowManager::DispatchGuard guard;
   GUI_WindowBase* top = manager.Top();
-  if (keyCapture_ && manager.IsOnTop(keyCapture_)) {
-    keyCapture_->OnKeyDown(scanCode);
+  if (GUI_WindowBase* capture = manager.KeyCapture(); capture && manager.IsOnTop(capture)) {
+    capture->OnKeyDown(scanCode);
     return;
   }
-  const bool altReturn = scanCode == kKeyReturn && (KeyDown(kKeyLeftAlt) || KeyDown(kKeyRightAlt));
-  if (top && !altReturn) {
-    GUI_WindowManager::DispatchGuard guard;
-    if (top->AnswerKey(scanCode)) return;
-  }
+  if (top && top->AnswerKey(scanCode)) return;
   if (scanCode == kKeyEscape) {
     // Escape closes the dialog on top, but not a modal one, which has its own way out; with no
     // window over the scene or the page, it asks to leave the game.
@@ -302,7 +305,5 @@ void GUI_GUI::OnKeyDown(int scanCode) {
       GUI_ControlPanel::AskQuit();
     else
       manager.CloseTopDialog();
-    return;
   }
-  if (altReturn) ToggleWindowed();
 }

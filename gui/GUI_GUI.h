@@ -45,11 +45,12 @@ class GUI_GUI : public GUI_GameModeBase {
   int GetMode() const { return mode_; }
   // Whether a frame now shows the main scene rather than one of the full-screen pages.
   bool ShowsMainScene() const;
-  // A window that takes every key press (text entry, the activity choosers) until it gives
-  // it back. Releasing clears the capture only when that window holds it.
-  void SetKeyCapture(GUI_WindowBase* window) { keyCapture_ = window; }
-  void ReleaseKeyCapture(GUI_WindowBase* window);
-  GUI_WindowBase* GetKeyCapture() const { return keyCapture_; }
+  // A window that takes every key press (text entry, the activity choosers) while it is the
+  // top window, until it gives it back or closes (GUI_WindowBase::SetCapturesKeys); the
+  // holder is the top window of the list that captures keys.
+  static void SetKeyCapture(GUI_WindowBase* window);
+  static void ReleaseKeyCapture(GUI_WindowBase* window);
+  GUI_WindowBase* GetKeyCapture() const;
   float GetFrameStep() const { return frameStep_; }
   bool AreResourcesLoaded() const { return resourcesLoaded_; }
 
@@ -67,5 +68,4 @@ class GUI_GUI : public GUI_GameModeBase {
   Timer frameTimer_;
   float frameStep_ = 1.0f;
   int mode_ = kMainScreen;
-  GUI_WindowBase* keyCapture_ = nullptr;
 };

@@ -12,4 +12,6 @@ class GUI_GameModeBase {
   virtual void OnEnter() {}  // the mode has just become current
   virtual void OnWheelUp() {}
   virtual void OnWheelDown() {}
+  // The display has just switched between full screen and a window (Alt+Return).
+  virtual void OnDisplayToggled() {}
 };

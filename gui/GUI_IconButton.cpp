@@ -25,17 +25,12 @@ void GUI_IconButton::PlaceSprite(BaseSprite& sprite, float scale) const {
                      static_cast<float>(rect.top + rect.bottom) / 2.0f);
 }
 
-bool GUI_IconButton::MouseOver() const {
-  // A button under a window that holds the screen would not take the click: it stays dark.
-  if (GUI_WindowManager::Instance().IsHeld(owner)) return false;
-  return HitTest(GUI_Services::MouseX(), GUI_Services::MouseY());
-}
-
 void GUI_IconButton::Draw() {
   // The face follows the mouse itself, not the hover state: a disabled button keeps its old
   // hover value, and a window whose updates stop (under a modal dialog) would keep a stale one.
-  CTexturedSprite& face = MouseOver() ? highlight : normal;
-  face.SetColour(255, 255, 255, enabled ? 255 : 32);
+  CTexturedSprite& face = HasThePointer() ? highlight : normal;
+  // Under a window that holds the screen it would not take the click: it looks it.
+  face.SetColour(255, 255, 255, enabled && !IsHeld() ? 255 : 32);
   PlaceSprite(face, 1.0f);
   face.Draw();
   GUI_ButtonBase::Draw();

@@ -10,6 +10,7 @@
 #include "engine/Translate.h"
 #include "engine/Utilities.h"
 #include "gui/GUI_Services.h"
+#include "gui/GUI_WindowManager.h"
 #include "gui/GUI_Tooltip.h"
 #include "gui/GUI_ValueBar.h"
 #include "sim/SIM_Attribute.h"
@@ -83,9 +84,9 @@ std::string GUI_Indicator::ShownName() const {
   return Translate(value->GetGuiName().c_str());
 }
 
-void GUI_Indicator::UpdateHover() {
-  if (!tooltip_ || GUI_Services::IsMouseTaken()) return;
-  if (!HitTest(GUI_Services::MouseX(), GUI_Services::MouseY())) return;
+void GUI_Indicator::UpdateHover(const GUI_WindowBase* owner) {
+  const float x = GUI_Services::MouseX(), y = GUI_Services::MouseY();
+  if (!tooltip_ || !HitTest(x, y) || !GUI_WindowManager::Instance().Reaches(owner, x, y)) return;
   const SIM_NamedValue* value = Value();
   if (placement_ == kBesideBar && value && value->GetValue() != lastShown_) {
     const std::string text =

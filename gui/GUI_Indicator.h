@@ -17,6 +17,7 @@
 
 class GdiTextList;
 class GUI_Tooltip;
+class GUI_WindowBase;
 class SIM_Attribute;
 class SIM_NamedValue;
 class SIM_NamedValueList;
@@ -49,10 +50,9 @@ class GUI_Indicator : public GUI_BaseElement {
   // The value's name as the player reads it.
   std::string ShownName() const;
 
-  // Hover: while no window above has the mouse and it is over the bar, the tooltip is
-  // triggered and placed (beside the bar it reads "<name> ( <percent>%)"). Owners call it in
-  // their update before they take the mouse themselves.
-  void UpdateHover();
+  // Hover: while the mouse is over the bar and reaches the window that holds it, the tooltip
+  // is triggered and placed (beside the bar it reads "<name> ( <percent>%)").
+  void UpdateHover(const GUI_WindowBase* owner);
   void Draw() override;
   // Inside the bar: the value's details open; true. Otherwise false.
   bool OnClick(float x, float y);

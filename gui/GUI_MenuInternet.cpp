@@ -429,12 +429,6 @@ void GUI_MenuInternet::Draw() {
   GUI_Cursor::Instance().Draw();
 }
 
-void GUI_MenuInternet::OnKeyDown(int scanCode) {
-  // An open box takes Return and Escape before the menu hears of them (the game hands the
-  // keys to the window list's top box).
-  ToggleWindowedOnAltReturn(scanCode);
-}
-
 void GUI_MenuInternet::DrawWorking(const std::string& text) {
   DrawWorkingFrame([this] { Draw(); }, text);
 }

@@ -58,7 +58,6 @@ class GUI_MenuInternet : public GUI_MenuBase {
   // Left only by its buttons. Return and Escape close an open box; otherwise keys do nothing
   // but Alt+Return's full screen. (Escape during an exchange stops it: the cancel check the
   // application installs takes the key.)
-  void OnKeyDown(int scanCode) override;
   void OnWheelUp() override { ScrollUp(); }
   void OnWheelDown() override { ScrollDown(); }
 

@@ -87,7 +87,7 @@ GUI_LoadGameSlot::GUI_LoadGameSlot(const std::string& fileName)
     : GUI_ButtonBase(nullptr, nullptr), name_(SaveSlotShownName(fileName)) {}
 
 void GUI_LoadGameSlot::Draw() {
-  DrawSaveSlotRow(rect, name_, HitTest(GUI_Services::MouseX(), GUI_Services::MouseY()));
+  DrawSaveSlotRow(rect, name_, HasThePointer());
 }
 
 void GUI_LoadGameSlot::Activate() {

@@ -112,7 +112,6 @@ void GUI_MenuMain::OnLeftButtonDown() {
 }
 
 void GUI_MenuMain::OnKeyDown(int scanCode) {
-  if (ToggleWindowedOnAltReturn(scanCode)) return;
   // An open question answers the key itself (Escape is its Cancel), as it takes the clicks:
   // Escape must not turn the tutorial's or a new game's question into the quit question.
   if (GUI_ConfirmDialog* confirm = GUI_ConfirmDialog::Instance()) {

@@ -166,10 +166,6 @@ void GUI_MenuOptions::Leave(int mode) {
 }
 
 void GUI_MenuOptions::OnKeyDown(int scanCode) {
-  if (ToggleWindowedOnAltReturn(scanCode)) {
-    ShowDisplayMode();  // the box shows what the key switched to
-    return;
-  }
   if (scanCode == kScanEscape) {
     Leave(GAMEMODE_MAINMENU);
   } else if (scanCode == kScanReturn) {

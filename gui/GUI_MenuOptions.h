@@ -35,6 +35,8 @@ class GUI_MenuOptions : public GUI_MenuBase {
   void Update() override;
   // Escape leaves for the main menu, Return for the game (the main menu when no game runs).
   void OnKeyDown(int scanCode) override;
+  // The full-screen box shows what Alt+Return switched to.
+  void OnDisplayToggled() override { ShowDisplayMode(); }
   // The check marks follow the stored options and the display setting.
   void OnEnter() override;
 

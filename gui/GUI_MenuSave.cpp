@@ -33,7 +33,7 @@ GUI_SaveGameSlot::GUI_SaveGameSlot(const std::string& fileName)
     : GUI_ButtonBase(nullptr, nullptr), name_(SaveSlotShownName(fileName)) {}
 
 void GUI_SaveGameSlot::Draw() {
-  DrawSaveSlotRow(rect, name_, HitTest(GUI_Services::MouseX(), GUI_Services::MouseY()));
+  DrawSaveSlotRow(rect, name_, HasThePointer());
 }
 
 void GUI_SaveGameSlot::Activate() {
@@ -125,7 +125,6 @@ void GUI_MenuSave::SaveGame() {
 }
 
 void GUI_MenuSave::OnKeyDown(int scanCode) {
-  if (ToggleWindowedOnAltReturn(scanCode)) return;
   if (scanCode == kScanEscape) {
     Shell().SetMode(GAMEMODE_MAINMENU);
   } else if (scanCode == kScanBackspace) {

@@ -73,8 +73,7 @@ void GUI_MindState::Rebuild() {
 
 void GUI_MindState::Update() {
   if (!visible) return;
-  // The bars look at the mouse before the window takes it from everything below.
-  for (const auto& bar : bars_) bar->UpdateHover();
+  for (const auto& bar : bars_) bar->UpdateHover(this);
   GUI_WindowBase::Update();
 }
 

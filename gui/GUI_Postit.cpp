@@ -116,9 +116,8 @@ float GUI_Postit::TextY() const { return static_cast<float>(rect.top + 32); }
 void GUI_Postit::DrawNote() {
   const float cx = static_cast<float>(rect.left + rect.right) / 2.0f;
   const float cy = static_cast<float>(rect.top + rect.bottom) / 2.0f;
-  // It glows only when a click would reach it: not under a modal window, nor under a dialog
-  // that took the mouse.
-  if (!GUI_WindowManager::Instance().IsHeld(this) && HasTheMouse()) {
+  // It glows only when a click would reach it.
+  if (HasTheMouse()) {
     D3DEngine::Instance().SetTextureByName(kHighlightTexture);
     BaseSprite glow;
     glow.width = static_cast<float>(width + 8);

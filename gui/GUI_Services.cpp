@@ -129,15 +129,9 @@ bool GUI_Services::LeftHeld() {
 
 bool GUI_Services::IsKeyDown(int scanCode) { return Shell().IsKeyDown(scanCode); }
 
-bool GUI_Services::IsMouseTaken() { return Shell().IsMouseTaken(); }
-
-void GUI_Services::SetMouseTaken() { Shell().SetMouseTaken(true); }
-
 int GUI_Services::MouseRestFrames() {
   return S().restOverride ? S().restFrames : Shell().GetStillFrames();
 }
-
-void GUI_Services::BeginInputFrame() { Shell().SetMouseTaken(false); }
 
 void GUI_Services::SetRecording(bool on) {
   S().recording = on;

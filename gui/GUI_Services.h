@@ -61,13 +61,8 @@ class GUI_Services {
   static bool LeftHeld();
   // Whether a key (DirectInput scan code) is held now.
   static bool IsKeyDown(int scanCode);
-  // Set by a window that has the mouse over it, so buttons drawn below it show no hover.
-  static bool IsMouseTaken();
-  static void SetMouseTaken();
   // Frames the mouse has rested within 12 px of its rest point.
   static int MouseRestFrames();
-  // Start of the windows' update: clears the mouse-taken flag (the input update clears it too).
-  static void BeginInputFrame();
 
   // --- Test seams ---
   // Records every queued or drawn text and every sound while set (cleared on each set).

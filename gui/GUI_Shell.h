@@ -30,6 +30,9 @@ class GUI_Shell {
   virtual void Quit() {}
   virtual bool IsInGame() const { return false; }
   virtual void SetInGame(bool inGame) {}
+  // Whether a front-end menu is on screen rather than the in-game screen: the game's windows
+  // are not drawn over a menu, so they cover none of its buttons.
+  virtual bool ShowsMenu() const { return false; }
   virtual float GetUIScale() const { return 1.0f; }
   virtual std::string GetUserFolder() const { return "userdir"; }
   virtual std::string GetVersion() const { return ""; }
@@ -41,9 +44,6 @@ class GUI_Shell {
   virtual float GetMouseX() const { return 0.0f; }
   virtual float GetMouseY() const { return 0.0f; }
   virtual bool IsLeftDown() const { return false; }
-  // Set by the first widget to take the mouse in a frame; cleared as the frame's input starts.
-  virtual bool IsMouseTaken() const { return mouseTaken_; }
-  virtual void SetMouseTaken(bool taken) { mouseTaken_ = taken; }
   // Frames the mouse has stood still.
   virtual int GetStillFrames() const { return 0; }
   // Whether the last left press was the second of a double click.
@@ -69,8 +69,6 @@ class GUI_Shell {
   virtual bool IsSoundPlaying(const char* file) const { return false; }
   virtual void MuteMusic() {}
 
- private:
-  bool mouseTaken_ = false;
 };
 
 // The installed shell, or one that does nothing.

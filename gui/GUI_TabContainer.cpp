@@ -63,3 +63,8 @@ void GUI_TabContainer::DeletePages() {
   doomed.swap(pages);
   for (GUI_WindowTab* p : doomed) delete p;
 }
+
+void GUI_TabContainer::ClearHover() {
+  GUI_WindowBase::ClearHover();
+  for (GUI_WindowTab* page : pages) page->ClearHover();
+}

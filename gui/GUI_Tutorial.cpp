@@ -395,8 +395,11 @@ bool GUI_Tutorial::OnClick(float x, float y) {
 }
 
 void GUI_Tutorial::Draw() {
+  if (State().active) GUI_TutHighlighter::Instance().Draw();
+}
+
+void GUI_Tutorial::DrawWindow() {
   if (!State().active) return;
-  GUI_TutHighlighter::Instance().Draw();
   if (GUI_TutorialWindow* window = GUI_TutorialWindow::Instance()) {
     // Not one of the manager's windows: its button's hover is kept here.
     window->Update();

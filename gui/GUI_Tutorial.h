@@ -130,8 +130,10 @@ class GUI_Tutorial {
   static void OnKeyDown(int scanCode);
   // The tutorial window's click; true when the click fell on the window.
   static bool OnClick(float x, float y);
-  // The highlight and the window, above the windows of the main scene.
+  // The highlight, above the windows of the main scene.
   static void Draw();
+  // The step's window, over everything else, the tooltips among them.
+  static void DrawWindow();
 
   static void NextStep();
   static void End();

@@ -6,7 +6,6 @@
 
 #include "gui/GUI_ButtonBase.h"
 #include "gui/GUI_Cursor.h"
-#include "gui/GUI_GUI.h"
 #include "gui/GUI_Services.h"
 #include "gui/GUI_WindowManager.h"
 
@@ -19,8 +18,6 @@ GUI_WindowBase::~GUI_WindowBase() {
   DeleteChildren();
   // A window deleted in the middle of its own drag must not stay in the cursor's slot.
   if (GUI_Cursor::Instance().GetDragged() == this) GUI_Cursor::Instance().SetDragged(nullptr);
-  // A window never keeps the keyboard after it is gone.
-  GUI_GUI::Instance().ReleaseKeyCapture(this);
   // The buttons go with the button list.
 }
 
@@ -98,6 +95,11 @@ void GUI_WindowBase::DrawChildren() {
   for (GUI_WindowBase* child : order) child->Draw();
 }
 
+void GUI_WindowBase::ClearHover() {
+  ResetButtonHover();
+  for (GUI_WindowBase* child : children) child->ClearHover();
+}
+
 void GUI_WindowBase::Draw() {
   if (visible) DrawButtons();
 }
@@ -126,17 +128,13 @@ void GUI_WindowBase::DragStep() {
 }
 
 void GUI_WindowBase::Update() {
-  mouseFree = false;
   if (!visible) return;
-  // Windows are updated from the top down: a window above that holds the mouse has taken it.
-  mouseFree = !GUI_Services::IsMouseTaken();
   GUI_WindowManager::DispatchGuard guard;
   if (draggable) DragStep();
   const std::vector<GUI_WindowBase*> order = children;
   for (GUI_WindowBase* child : order)
     if (std::find(children.begin(), children.end(), child) != children.end()) child->Update();
   GUIButtonList::Update();
-  if (blocksMouse && IsMouseOver()) GUI_Services::SetMouseTaken();
 }
 
 bool GUI_WindowBase::OnClick(float x, float y) {
@@ -157,6 +155,10 @@ bool GUI_WindowBase::OnClick(float x, float y) {
 
 bool GUI_WindowBase::IsMouseOver() const {
   return HitTest(GUI_Services::MouseX(), GUI_Services::MouseY());
+}
+
+bool GUI_WindowBase::HasTheMouse() const {
+  return IsMouseOver() && GUI_WindowManager::Instance().ReachesPointer(this);
 }
 
 void GUI_WindowBase::DrawText(const char* /*text*/, float /*x*/, float /*y*/, unsigned /*argb*/) {}

@@ -66,10 +66,12 @@ class GUI_WindowBase : public GUIButtonList {
   void RemoveChild(GUI_WindowBase* child);
   void DeleteChildren();
   void DrawChildren();
+  // No button of this window or its children looks hovered.
+  virtual void ClearHover();
   bool IsMouseOver() const;
-  // The mouse is over this window and no window above it took the mouse in this frame's
-  // update: only then does the window's own tooltip show. Read after the base Update.
-  bool HasTheMouse() const { return mouseFree && IsMouseOver(); }
+  // The mouse is over this window and reaches it (GUI_WindowManager::Reaches): only then does
+  // the window's own tooltip show, or a part of it light.
+  bool HasTheMouse() const;
   // Bitmap-font text: no screen loads a bitmap font, so this draws nothing.
   void DrawText(const char* text, float x, float y, unsigned argb);
 
@@ -89,6 +91,12 @@ class GUI_WindowBase : public GUIButtonList {
   bool IsDragging() const { return dragging; }
   void SetDraggable(bool d) { draggable = d; }
   void SetBlocksMouse(bool b) { blocksMouse = b; }
+  bool BlocksMouse() const { return blocksMouse; }
+  // A window that captures keys (a text being typed, a chooser's arrows) takes every key
+  // while it is the top window; the flag goes with the window, so when it closes the next
+  // capturing window down has the keys again.
+  void SetCapturesKeys(bool c) { capturesKeys = c; }
+  bool CapturesKeys() const { return capturesKeys; }
   GUI_WindowBase* GetParent() const { return parent; }
   const std::vector<GUI_WindowBase*>& Children() const { return children; }
 
@@ -109,7 +117,7 @@ class GUI_WindowBase : public GUIButtonList {
   float dragOffsetX = 0, dragOffsetY = 0;
   bool dragging = false;
   bool closeOnNewGame = true;
-  bool mouseFree = false;  // no window above had taken the mouse when this one was updated
+  bool capturesKeys = false;
 
  private:
   GUI_ButtonBase* returnAnswer = nullptr;

@@ -8,8 +8,13 @@
 #include <new>
 #include <typeinfo>
 
+#include "gui/GUI_ButtonBase.h"
 #include "gui/GUI_Services.h"
+#include "gui/GUI_Shell.h"
+#include "gui/GUI_TabContainer.h"
+#include "gui/GUI_Tutorial.h"
 #include "gui/GUI_WindowBase.h"
+#include "gui/GUI_WindowTab.h"
 
 namespace {
 int g_dispatchDepth = 0;
@@ -22,6 +27,24 @@ std::function<void(const char*)>& DrawnHook() {
 std::vector<void*>& Pending() {
   static std::vector<void*> pending;
   return pending;
+}
+
+// The window of the list a window belongs to: its top ancestor, through a tab page's
+// container and the window that keeps that.
+const GUI_WindowBase* RootOf(const GUI_WindowBase* window) {
+  for (;;) {
+    if (const GUI_WindowBase* parent = window->GetParent()) {
+      window = parent;
+    } else if (const auto* page = dynamic_cast<const GUI_WindowTab*>(window);
+               page && page->GetContainer()) {
+      window = page->GetContainer();
+    } else if (const auto* tabs = dynamic_cast<const GUI_TabContainer*>(window);
+               tabs && tabs->GetOwnerWindow()) {
+      window = tabs->GetOwnerWindow();
+    } else {
+      return window;
+    }
+  }
 }
 
 template <class T>
@@ -145,11 +168,51 @@ bool GUI_WindowManager::IsModal(const GUI_WindowBase* window) const {
 
 bool GUI_WindowManager::IsHeld(const GUI_WindowBase* window) const {
   if (!window) return false;
-  // Only a window of the list (or a child of one) is known to be held: a page of a tab
-  // container is drawn by its owner.
-  while (window->GetParent()) window = window->GetParent();
+  // Only a window of the list (or a child or tab page of one) is known to be held.
+  window = RootOf(window);
   const auto it = std::find(windows_.begin(), windows_.end(), window);
   return it != windows_.end() && static_cast<size_t>(it - windows_.begin()) < HoldLine();
+}
+
+bool GUI_WindowManager::LiesAt(const GUI_WindowBase* window, float x, float y) {
+  if (!window->IsVisible()) return false;
+  if (window->BlocksMouse() && window->HitTest(x, y)) return true;
+  for (const GUI_WindowBase* child : window->Children())
+    if (LiesAt(child, x, y)) return true;
+  for (const GUI_ButtonBase* button : window->Buttons())
+    if (button->IsVisible() && button->HitTest(x, y)) return true;
+  return false;
+}
+
+bool GUI_WindowManager::Reaches(const GUI_WindowBase* window, float x, float y) const {
+  const GUI_WindowBase* root = window ? RootOf(window) : nullptr;
+  // The tour's window lies over everything, and answers whatever lies under it.
+  if (const GUI_TutorialWindow* tour = GUI_TutorialWindow::Instance()) {
+    if (root == tour) return true;
+    if (LiesAt(tour, x, y)) return false;
+  }
+  const auto it = std::find(windows_.begin(), windows_.end(), root);
+  if (it == windows_.end()) {
+    // Under every window: nothing reaches it while one holds the screen; a menu lies under
+    // nothing else of the list (the game's windows are not drawn over it), the room under all.
+    if (TopModal()) return false;
+    if (Shell().ShowsMenu()) return true;
+    return std::none_of(windows_.begin(), windows_.end(),
+                        [x, y](const GUI_WindowBase* w) { return LiesAt(w, x, y); });
+  }
+  if (static_cast<size_t>(it - windows_.begin()) < HoldLine()) return false;
+  return std::none_of(std::next(it), windows_.end(),
+                      [x, y](const GUI_WindowBase* w) { return LiesAt(w, x, y); });
+}
+
+bool GUI_WindowManager::ReachesPointer(const GUI_WindowBase* window) const {
+  return Reaches(window, GUI_Services::MouseX(), GUI_Services::MouseY());
+}
+
+GUI_WindowBase* GUI_WindowManager::KeyCapture() const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if ((*it)->CapturesKeys() && (*it)->IsVisible()) return *it;
+  return nullptr;
 }
 
 void GUI_WindowManager::DimTheScreen() {
@@ -160,6 +223,10 @@ void GUI_WindowManager::DimTheScreen() {
 
 void GUI_WindowManager::UpdateAll() {
   DispatchGuard guard;
+  // A held window is not updated, but none of its buttons stays lit as if a click would reach
+  // it.
+  const size_t line = HoldLine();
+  for (size_t i = 0; i < line && i < windows_.size(); ++i) windows_[i]->ClearHover();
   // Work on a copy: an update may open or delete windows. A window deleted meanwhile has
   // left the list and is skipped.
   for (GUI_WindowBase* window : Answering())

@@ -75,6 +75,17 @@ class GUI_WindowManager {
   // Whether this window of the list (or child of one) lies under a modal window that holds it:
   // it takes no click and no update, so its buttons must not look as if they would.
   bool IsHeld(const GUI_WindowBase* window) const;
+  // The one rule of the pointer: whether the pointer at (x, y) reaches what this window holds
+  // (a button, a row, a dropped contact), as a click there would. Not under a window that holds
+  // it, nor under any shown window above it that lies at the point, nor under the tour's
+  // window. Null stands for what lies under every window: the room's icons and mail in game, or
+  // the buttons of a menu, which only the boxes over a menu cover.
+  bool Reaches(const GUI_WindowBase* window, float x, float y) const;
+  // The same at the pointer.
+  bool ReachesPointer(const GUI_WindowBase* window) const;
+  // The topmost window of the list that captures keys (a text box being typed in, a chooser),
+  // or null: it takes every key while no other window lies over it.
+  GUI_WindowBase* KeyCapture() const;
   // Dims everything drawn so far (its queued text too): what a window that dims what it holds
   // lies over.
   static void DimTheScreen();
@@ -116,6 +127,9 @@ class GUI_WindowManager {
   // The index of the lowest window that answers: the first modal one from the top (the lowest
   // open hint when that is a hint), or 0 when none is modal.
   size_t HoldLine() const;
+  // Whether a shown window lies at the point: its frame (unless the mouse passes through it),
+  // a child or one of its buttons, as a click there would find.
+  static bool LiesAt(const GUI_WindowBase* window, float x, float y);
   // The windows that answer, top first.
   std::vector<GUI_WindowBase*> Answering() const;
   // A window's shapes (its text is drawn apart) from its own cached picture; the name of its

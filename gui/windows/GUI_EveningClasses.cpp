@@ -46,11 +46,6 @@ constexpr School kSchools[] = {
 const void* g_hoveredSchool = nullptr;
 const void* g_hoveredStrip = nullptr;
 
-bool MouseIn(const GUI_Rect& r) {
-  const float x = GUI_Services::MouseX(), y = GUI_Services::MouseY();
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 void OnSchool(void* button) {
   auto* school = static_cast<GUI_SchoolButton*>(button);
   if (GUI_EveningClasses* window = GUI_EveningClasses::Instance()) {
@@ -85,7 +80,7 @@ GUI_SchoolButton::~GUI_SchoolButton() {
 
 void GUI_SchoolButton::Draw() {
   D3DEngine& engine = D3DEngine::Instance();
-  const bool over = enabled && MouseIn(rect);
+  const bool over = enabled && HasThePointer();
   if (over) {
     engine.FillRect(rect.left, rect.top, rect.right, rect.bottom, 0xFFB2B2B2u);
     if (g_hoveredSchool != this) GUI_Services::PlaySound(kMouseOver);
@@ -129,7 +124,7 @@ std::string GUI_EveningClassStrip::RightText() const {
 void GUI_EveningClassStrip::Draw() {
   if (!visible || !type_) return;
   D3DEngine& engine = D3DEngine::Instance();
-  if (MouseIn(rect)) {
+  if (HasTheMouse()) {
     engine.FillRect(rect.left, rect.top, rect.right, rect.bottom, 0x54FFFFFFu);
     if (g_hoveredStrip != this) GUI_Services::PlaySound(kMouseOver);
     g_hoveredStrip = this;

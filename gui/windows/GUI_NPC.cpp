@@ -193,7 +193,7 @@ GUI_NPC::GUI_NPC(SIM_Person* person) : GUI_Dialog(true), person_(person) {
   GUI_WindowBase::Open();
   if (person) SetTitle(person->GetForename() + " " + person->GetSurname());
 
-  tabs_ = new GUI_TabContainer();
+  tabs_ = new GUI_TabContainer(this);
   tabs_->SetRect(F(clientRect.left), F(clientRect.top), F(clientRect.right), F(clientRect.bottom));
   GUI_WindowTab* pages[] = {new GUI_NPCSummaryTab(person), new GUI_NPCCharacteristicTab(person),
                             new GUI_NPCInterestTab(person), new GUI_NPCSkillsTab(person)};

@@ -51,11 +51,10 @@ GdiTextList& NameTexts() {
 
 float Scale() { return Shell().GetUIScale(); }
 
-// The mouse is on the icon and could use it: under a modal window the icons take no click,
-// so they neither light up nor sound there.
+// The mouse is on the icon and reaches it: the icons lie in the room, under every window.
 bool MouseOver(const GUI_NPCIcon& icon) {
-  return GUI_WindowManager::Instance().TopModal() == nullptr &&
-         icon.HitTest(GUI_Services::MouseX(), GUI_Services::MouseY());
+  const float x = GUI_Services::MouseX(), y = GUI_Services::MouseY();
+  return icon.HitTest(x, y) && GUI_WindowManager::Instance().Reaches(nullptr, x, y);
 }
 
 }  // namespace
@@ -117,7 +116,7 @@ bool GUI_NPCIcon::HitTest(float x, float y) const {
 
 void GUI_NPCIcon::UpdateHover() {
   ChooseTooltip();
-  if (!shown_ || GUI_WindowManager::Instance().TopModal()) {
+  if (!shown_) {
     hover = 0;
     return;
   }
@@ -129,7 +128,7 @@ void GUI_NPCIcon::Draw() {
   if (!shown_ || !npc_) return;
   UpdateRect();
   const bool introduced = npc_->IsIntroduced();
-  const bool hovered = !GUI_Services::IsMouseTaken() && MouseOver(*this);
+  const bool hovered = MouseOver(*this);
   if (hovered && LastHoverSound() != this && introduced) {
     GUI_Services::PlaySound(kHoverSound);
     LastHoverSound() = this;
@@ -209,7 +208,7 @@ void GUI_NPCIcon::AddNameLabel(GdiTextList& texts) const {
 }
 
 bool GUI_NPCIcon::OnLeftClick() {
-  if (!shown_ || !npc_ || GUI_Services::IsMouseTaken() || !GUI_Tutorial::IsAllowed(this) ||
+  if (!shown_ || !npc_ || !GUI_Tutorial::IsAllowed(this) ||
       !npc_->IsIntroduced())
     return false;
   if (!MouseOver(*this)) return false;
@@ -232,7 +231,7 @@ bool GUI_NPCIcon::OnLeftClick() {
 
 bool GUI_NPCIcon::OnRightClick() {
   // A right click only opens the person's window, which the tutorial would not let close.
-  if (!shown_ || !npc_ || GUI_Services::IsMouseTaken() || GUI_Tutorial::IsActive() ||
+  if (!shown_ || !npc_ || GUI_Tutorial::IsActive() ||
       !npc_->IsIntroduced())
     return false;
   if (!MouseOver(*this)) return false;

@@ -144,7 +144,8 @@ void GUI_RomanceIcon::Draw() {
   // Hovering is judged on the larger heart, so it does not flicker at the edge.
   heart_.width = heart_.height = 29;
   heart_.SetPosition(centreX_, centreY_);
-  const bool over = heart_.ContainsPoint(GUI_Services::MouseX(), GUI_Services::MouseY());
+  const bool over = heart_.ContainsPoint(GUI_Services::MouseX(), GUI_Services::MouseY()) &&
+                    GUI_WindowManager::Instance().ReachesPointer(this);
   heart_.width = heart_.height = over ? 29.0f : 24.0f;
   heart_.SetColour(255, 255, 255, over ? 255 : 210);
   heart_.SetPosition(centreX_, centreY_);

@@ -148,7 +148,7 @@ GUI_Shopping::GUI_Shopping() : GUI_Dialog(true) {
   MakeModal();
   SetTitle(Translate("SHOPPING_TITLE"));
   const float cl = F(clientRect.left), ct = F(clientRect.top);
-  tabs_ = new GUI_TabContainer();
+  tabs_ = new GUI_TabContainer(this);
   tabs_->SetRect(cl, ct, F(clientRect.right), F(clientRect.bottom));
   for (int i = 0; i < SIM_Shop::kTabs; ++i) {
     auto* page = new GUI_StoreTab(SIM_Shop::TabCategory(i));

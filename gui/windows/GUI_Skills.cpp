@@ -99,7 +99,7 @@ void GUI_Skills::Rebuild() {
 
 void GUI_Skills::Update() {
   if (!visible) return;
-  for (const auto& row : rows_) row->UpdateHover();
+  for (const auto& row : rows_) row->UpdateHover(this);
   GUI_WindowBase::Update();
 }
 

@@ -108,7 +108,8 @@ void GUI_SocialActivityChooser::ScrollNext() {
 
 void GUI_SocialActivityChooser::DropPerson(SIM_Person* person) {
   if (!instance || !person) return;
-  if (!instance->HitTest(GUI_Services::MouseX(), GUI_Services::MouseY())) return;
+  // Dropped where a click would reach the chooser: on it, with no window over it there.
+  if (!instance->IsMouseOver() || !GUI_WindowManager::Instance().ReachesPointer(instance)) return;
   if (!instance->current) return;
   // The evening's own rules refuse with a word; the person's own refusal is theirs to say.
   if (const char* why = instance->current->WhyNoPlaceFor(instance->invitees, person)) {

@@ -115,9 +115,7 @@ void GUI_SocialTovel::Show() {
   screen.MakeModal();
   GUI_GUI::Instance().SetMode(GUI_GUI::kSocialStanding);
   screen.Build();
-  GUI_GUI& gui = GUI_GUI::Instance();
-  if (gui.GetKeyCapture() != &screen) screen.previousCapture_ = gui.GetKeyCapture();
-  gui.SetKeyCapture(&screen);
+  GUI_GUI::SetKeyCapture(&screen);
   screen.shown_ = true;
 }
 
@@ -163,14 +161,9 @@ void GUI_SocialTovel::Close() {
   GUI_SocialTovel& screen = Instance();
   screen.EndModal();
   screen.shown_ = false;
-  GUI_GUI& gui = GUI_GUI::Instance();
-  gui.SetMode(GUI_GUI::kMainScreen);
-  // The keys go back to whoever held them before, if that window is still open.
-  gui.ReleaseKeyCapture(&screen);
-  GUI_WindowBase* previous = screen.previousCapture_;
-  screen.previousCapture_ = nullptr;
-  if (previous && !gui.GetKeyCapture() && GUI_WindowManager::Instance().Contains(previous))
-    gui.SetKeyCapture(previous);
+  GUI_GUI::Instance().SetMode(GUI_GUI::kMainScreen);
+  // Out of the list, it holds no keys; whoever held them under it has them again.
+  GUI_GUI::ReleaseKeyCapture(&screen);
 }
 
 void GUI_SocialTovel::OnKeyDown(int key) {

@@ -66,6 +66,4 @@ class GUI_SocialTovel : public GUI_WindowBase {
   std::string title_, help_, total_;
   float totalValue_ = 0.0f;
   bool shown_ = false;
-  // Who held the keys before this screen took them.
-  GUI_WindowBase* previousCapture_ = nullptr;
 };

@@ -45,7 +45,7 @@ void GUI_EntryButton::Draw() {
   picture.Draw();
   D3DEngine& engine = D3DEngine::Instance();
   if (available_) {
-    if (HitTest(GUI_Services::MouseX(), GUI_Services::MouseY())) {
+    if (HasThePointer()) {
       engine.FillRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
                       static_cast<int>(rect.right), static_cast<int>(rect.bottom), 0x40FFFFFFu);
       picture.DrawOutline(0xFFFFFFFFu);

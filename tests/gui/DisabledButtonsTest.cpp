@@ -65,7 +65,6 @@ class DisabledButtonsTest : public PlayTest {
   void Frame() {
     while (GUI_HintHelp::IsAnyOpen()) delete GUI_HintHelp::OpenHints().front();
     GUI_Services::RecordedTexts().clear();
-    NewFrame();
     InGameFrame();
   }
   // Rests the mouse on the button for a while and draws a frame; the tooltip shown, or "".

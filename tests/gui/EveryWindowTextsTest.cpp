@@ -189,7 +189,6 @@ class EveryWindowTextsTest : public PlayTest {
   void Show(GUI_WindowBase* window, const std::string& what) {
     ASSERT_NE(window, nullptr) << what;
     GUI_Services::RecordedTexts().clear();
-    NewFrame();
     window->Update();
     engine.BeginRender();
     window->Draw();
@@ -201,7 +200,6 @@ class EveryWindowTextsTest : public PlayTest {
   // A whole frame of the in-game screen: the main scene with its panels and every window.
   void Frame(const std::string& what) {
     GUI_Services::RecordedTexts().clear();
-    NewFrame();
     GUI_GUI::Instance().Update();
     engine.BeginRender();
     GUI_GUI::Instance().Draw();

@@ -92,7 +92,6 @@ TEST_F(ButtonTest, DisabledTextButtonIsDimTakesNoHoverAndNoClick) {
   button.SetEnabled(false);
   button.SetDisabledReason("Not now");
   MoveMouse(10, 10);
-  NewFrame();
   button.UpdateHover();
   EXPECT_EQ(button.GetHover(), 0);
   EXPECT_FALSE(button.OnClick(10, 10));
@@ -136,14 +135,19 @@ TEST_F(ButtonTest, AReasonShowsOnlyWhileDisabledAndNeverAsAnEmptyTooltip) {
   }
 }
 
-TEST_F(ButtonTest, HoverIsHiddenWhenAWindowAboveTookTheMouse) {
-  GUI_ButtonText button("b", nullptr, nullptr);
-  button.SetRect(0, 0, 100, 30);
-  MoveMouse(10, 10);
-  NewFrame();
-  GUI_Services::SetMouseTaken();
-  button.UpdateHover();
-  EXPECT_EQ(button.GetHover(), 0);
+TEST_F(ButtonTest, HoverIsHiddenUnderAWindowAboveItsOwn) {
+  GUI_WindowBase own, above;
+  auto* button = new GUI_ButtonText("b", nullptr, nullptr);
+  own.AddButton(button);
+  button->SetRect(0, 0, 100, 30);
+  own.Open();
+  above.SetRect(50, 0, 150, 100);
+  above.Open();
+  for (const int x : {10, 60}) {
+    MoveMouse(x, 10);
+    button->UpdateHover();
+    EXPECT_EQ(button->GetHover(), x < 50 ? 1 : 0) << x;
+  }
 }
 
 // The picture buttons show their highlight while the mouse is over them: a disabled button

@@ -68,7 +68,6 @@ class CareerTest : public PlayTest {
   void Frame() {
     while (GUI_HintHelp::IsAnyOpen()) delete GUI_HintHelp::OpenHints().front();
     GUI_Services::RecordedTexts().clear();
-    NewFrame();
     screen.Update();
     engine.BeginRender();
     screen.Draw();

@@ -124,7 +124,6 @@ TEST_F(EmailTest, ItemsAreDrawnOverTheSceneAndUnderTheWindows) {
   engine.AddTextureFolder(std::string(TOVEL_SOURCE_DIR) + "/data/bitmaps");
   auto frame = [this] {
     clock.Advance(12);
-    NewFrame();
     GUI_GUI::Instance().Update();
     engine.BeginRender();
     GUI_GUI::Instance().Draw();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CInput.h"
+#include "app/Game.h"
 #include "engine/CallTrace.h"
 #include "engine/BaseSprite.h"
 #include "engine/Random.h"
@@ -230,7 +231,8 @@ TEST_F(InGameTest, SlowFrameStepIsCappedAtThree) {
   EXPECT_FLOAT_EQ(screen.GetFrameStep(), 3.0f);
 }
 
-TEST_F(InGameTest, KeysGoToTheTutorialThenTheCaptureThenEscapeAndAltReturn) {
+TEST_F(InGameTest, AltReturnSwitchesTheScreenThenKeysGoToTheTutorialThenTheCaptureThenEscape) {
+  Game::Instance().SetCurrentMode(&screen);
   auto* capture = new KeyWindow();
   capture->Open();
   screen.SetKeyCapture(capture);
@@ -248,20 +250,22 @@ TEST_F(InGameTest, KeysGoToTheTutorialThenTheCaptureThenEscapeAndAltReturn) {
   EXPECT_EQ(capture->keys, (std::vector<int>{1, 28}));
   EXPECT_EQ(toggles, 0);
   EXPECT_EQ(GUI_ConfirmDialog::Instance(), nullptr);  // Escape went to the capture, not the quit
+  // Alt+Return is the game window's, before any window's: the capture does not see it.
+  CInput::Instance().OnKeyDown(28);
+  EXPECT_EQ(capture->keys.size(), 2u);
 
   // Another window cannot take back a capture it does not hold; closing the holder returns it.
   screen.ReleaseKeyCapture(nullptr);
   EXPECT_EQ(screen.GetKeyCapture(), capture);
   delete capture;
   EXPECT_EQ(screen.GetKeyCapture(), nullptr);
-
-  screen.OnKeyDown(28);
   EXPECT_EQ(toggles, 1);
   CInput::Instance().keys[56] = 0;
   screen.OnKeyDown(28);
   EXPECT_EQ(toggles, 1);
   screen.OnKeyDown(1);
   EXPECT_NE(GUI_ConfirmDialog::Instance(), nullptr);  // asks whether to quit
+  Game::Instance().SetCurrentMode(nullptr);
 }
 
 TEST_F(InGameTest, EscapeClosesOnlyTheTopDialog) {

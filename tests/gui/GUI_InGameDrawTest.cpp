@@ -53,7 +53,6 @@ class InGameDrawTest : public PlayTest {
     PlayTest::TearDown();
   }
   void Frame() {
-    NewFrame();
     screen.Update();
     engine.BeginRender();
     engine.FillRect(0, 0, 1024, 768, 0xFF000000u);

@@ -152,8 +152,10 @@ TEST_F(IndicatorsTest, HoveringABarNamesTheValueBesideIt) {
   GUI_Services::SetRestFramesForTesting(100);
   const auto hover = [&](const GUI_Indicator& bar, bool taken) {
     GUI_Services::SetMouseForTesting(bar.GetRect().left + 60.0f, bar.GetRect().top + 10.0f, false);
-    GUI_Services::BeginInputFrame();
-    if (taken) GUI_Services::SetMouseTaken();
+    // A window over the bar: the pointer does not reach it.
+    GUI_WindowBase above;
+    above.SetRect(bar.GetRect().left, bar.GetRect().top, bar.GetRect().right, bar.GetRect().bottom);
+    if (taken) above.Open();
     Mind().Update();
   };
   GUI_Indicator& iq = Bar("iq");

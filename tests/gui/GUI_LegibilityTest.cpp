@@ -358,7 +358,6 @@ class LegibilityTest : public PlayTest, public ::testing::WithParamInterface<Par
     GUI_Services::SetMouseForTesting(static_cast<float>(r.left + r.right) / 2.0f,
                                      static_cast<float>(r.top + r.bottom) / 2.0f, false);
     GUI_Services::SetRestFramesForTesting(1000);
-    GUI_Services::BeginInputFrame();
     GUI_GUI::Instance().Update();
     ASSERT_GT(button->GetTooltip()->GetFade(), 0.0f);  // its tooltip is drawn and measured too
   }

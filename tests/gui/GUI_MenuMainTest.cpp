@@ -211,13 +211,6 @@ TEST_F(MenuMainPlayTest, TutorialAndNewGameAskBeforeThrowingARunningGameAway) {
 TEST_F(MenuMainPlayTest, AltReturnSwitchesFullScreenOnEveryFrontEndScreenAndStaysThere) {
   int toggles = 0;
   GUI_GUI::SetToggleWindowedHandler([&toggles] { ++toggles; });
-  auto keyUp = [](int scanCode) {
-    plat::Event e;
-    e.type = plat::EventType::KeyUp;
-    e.key = scanCode;
-    CInput::Instance().QueueEvent(e);
-    CInput::Instance().Update();
-  };
   // The typed names are what a key could change on the screens that type.
   auto typed = [] { return GUI_MenuNew::Instance().GetName() + "|" + GUI_MenuSave::Instance().GetName(); };
   const struct {
@@ -237,11 +230,21 @@ TEST_F(MenuMainPlayTest, AltReturnSwitchesFullScreenOnEveryFrontEndScreenAndStay
     const int toggled = toggles;
     Key(screen.alt);
     Key(28);
-    keyUp(28);
-    keyUp(screen.alt);
+    Key(28, false);
+    Key(screen.alt, false);
     EXPECT_EQ(toggles, toggled + 1);
     EXPECT_EQ(Game::Instance().GetCurrentMode(), shown);
     EXPECT_EQ(typed(), before);
+    // Under a box the screen hears no key: Alt+Return still switches, letters type nothing,
+    // and Escape answers the box alone.
+    Game::Instance().ShowBox("Post", "A letter came.");
+    for (int key : {screen.alt, 28, 30, 48, 46, 1}) Key(key);
+    Key(28, false);
+    Key(screen.alt, false);
+    EXPECT_EQ(toggles, toggled + 2);
+    EXPECT_EQ(typed(), before);
+    EXPECT_TRUE(Game::Instance().OpenBoxes().empty());
+    EXPECT_EQ(Game::Instance().GetCurrentMode(), shown);
   }
   // Return alone still leaves the options for the running game.
   Game::Instance().SetMode(GAMEMODE_OPTIONS);
@@ -253,16 +256,18 @@ TEST_F(MenuMainPlayTest, AltReturnSwitchesFullScreenOnEveryFrontEndScreenAndStay
 }
 
 TEST_F(MenuMainTest, AltReturnTogglesWindowedAndOtherKeysDoNothing) {
-  menu.OnKeyDown(28);
+  Game::Instance().SetCurrentMode(&menu);
+  CInput& input = CInput::Instance();
+  input.OnKeyDown(28);
   EXPECT_EQ(toggles, 0);
-  CInput::Instance().keys[56] = 0x80;
-  menu.OnKeyDown(28);
+  input.keys[56] = 0x80;
+  input.OnKeyDown(28);
   EXPECT_EQ(toggles, 1);
-  CInput::Instance().keys[56] = 0;
-  CInput::Instance().keys[184] = 0x80;
-  menu.OnKeyDown(28);
+  input.keys[56] = 0;
+  input.keys[184] = 0x80;
+  input.OnKeyDown(28);
   EXPECT_EQ(toggles, 2);
-  menu.OnKeyDown(57);
+  input.OnKeyDown(57);
   EXPECT_EQ(toggles, 2);
   EXPECT_EQ(GUI_ConfirmDialog::Instance(), nullptr);
 }

@@ -55,7 +55,6 @@ class PossessionsScreenTest : public PlayTest {
   void Frame() {
     while (GUI_HintHelp::IsAnyOpen()) delete GUI_HintHelp::OpenHints().front();
     GUI_Services::RecordedTexts().clear();
-    NewFrame();
     screen.Update();
     engine.BeginRender();
     screen.Draw();

@@ -233,11 +233,9 @@ TEST_F(PostitTest, NotesLieUnderDialogsInHandwritingAndGlowOnlyWhenTheyWouldTake
 
   const uint32_t before = Pixel(292 - 2, 32 + 77);
   GUI_Services::SetMouseForTesting(292 + 40, 32 + 77, false);
-  NewFrame();
   InGameFrame();
   EXPECT_NE(Pixel(292 - 2, 32 + 77), before);
   cover->MakeModal();
-  NewFrame();
   InGameFrame();
   EXPECT_EQ(Pixel(292 - 2, 32 + 77), before) << "the note glows under a modal window";
   delete cover;

@@ -59,7 +59,6 @@ class StatusPanelsTest : public PlayTest {
   }
   void Frame() {
     drawn.clear();
-    NewFrame();
     screen.Update();
     engine.BeginRender();
     screen.Draw();

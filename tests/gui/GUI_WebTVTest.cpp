@@ -158,7 +158,6 @@ TEST_F(WebTVPlayTest, ACableChannelWithoutCableIsDrawnDimmedAndTheSameChannelWit
   // The brightness of the button's picture, away from the warning strip and the pointer.
   auto brightness = [this] {
     MoveMouse(0, 0);
-    NewFrame();
     engine.BeginRender();
     GUI_WatchTV::Instance()->Draw();
     engine.EndScene();

@@ -64,11 +64,9 @@ TEST_F(ManagerTest, TopWindowTakesTheMouseSoButtonsBelowShowNoHover) {
   below->AddButton(button);
   GUI_WindowBase* above = MakePanel(0, 0, 50, 50);
   MoveMouse(20, 20);
-  NewFrame();
   m.UpdateAll();
   EXPECT_EQ(button->GetHover(), 0);
   above->SetVisible(false);
-  NewFrame();
   m.UpdateAll();
   EXPECT_EQ(button->GetHover(), 1);
 }
@@ -100,7 +98,6 @@ TEST_F(ManagerTest, ModalDialogBlocksOtherWindowsAndBuzzesOutsideClicks) {
   EXPECT_EQ(g_hits, 0);
   EXPECT_EQ(CountSound("data/sounds/error.ogg"), 1);
 
-  NewFrame();
   m.UpdateAll();  // the panel is frozen
   EXPECT_EQ(panelButton->GetHover(), 0);
 

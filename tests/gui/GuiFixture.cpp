@@ -172,7 +172,6 @@ void GuiTest::ReleaseLeft(int x, int y) {
   CInput::Instance().Update();
 }
 
-void GuiTest::NewFrame() { GUI_Services::BeginInputFrame(); }
 
 uint32_t GuiTest::Pixel(int x, int y) {
   std::vector<uint32_t> pixels;

@@ -24,8 +24,6 @@ class GuiTest : public ::testing::Test {
   void MoveMouse(int x, int y);
   void PressLeft(int x, int y);
   void ReleaseLeft(int x, int y);
-  // A frame's input step for the toolkit (rest counter, mouse-taken flag).
-  void NewFrame();
   uint32_t Pixel(int x, int y);
   // The whole back buffer, rows top-down (read once; Pixel reads it on every call).
   std::vector<uint32_t> Screen();

@@ -30,6 +30,7 @@
 #include "gui/windows/GUI_Match3Game.h"
 #include "gui/windows/GUI_Message.h"
 #include "gui/windows/GUI_NoMoneyDialog.h"
+#include "gui/windows/GUI_PetDetails.h"
 #include "gui/windows/GUI_Romance.h"
 #include "gui/windows/GUI_RoyaltyReport.h"
 #include "gui/windows/GUI_SocialActivityChooser.h"
@@ -42,6 +43,7 @@
 #include "sim/SIM_Book.h"
 #include "sim/SIM_Finances.h"
 #include "sim/SIM_NPC.h"
+#include "sim/SIM_PetBase.h"
 #include "sim/SIM_RoyaltyStream.h"
 #include "sim/SIM_SIM.h"
 #include "sim/SIM_Screens.h"
@@ -52,7 +54,7 @@
 namespace guitest {
 namespace {
 
-constexpr int kEscape = 1, kReturn = 28, kLeft = 203, kRight = 205;
+constexpr int kEscape = 1, kReturn = 28, kAlt = 56, kLeft = 203, kRight = 205;
 
 GUI_Message* OpenMessageBox() {
   for (GUI_WindowBase* window : GUI_WindowManager::Instance().ModalWindows())
@@ -99,6 +101,7 @@ class ModalKeysTest : public MenuPlayTest {
     GUI_RoyaltyReport::Close();
     SIM_RoyaltyStream::DeleteAll();
     GUI_SocialInvitation::CloseAll();
+    GUI_PetDetails::Close();
     PlayTest::TearDown();
   }
 
@@ -198,14 +201,41 @@ TEST_F(ModalKeysTest, NoKeyReachesAWindowBehindAModalOne) {
        [] { return static_cast<const void*>(GUI_JobSearch::Instance()); }},
   };
 
+  int toggles = 0;
+  GUI_GUI::SetToggleWindowedHandler([&toggles] { ++toggles; });
   for (const Holder& holder : holders) {
     SCOPED_TRACE(holder.name);
     GUI_WindowBase* window = holder.window();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(GUI_GUI::Instance().GetKeyCapture(), window);
     const void* shown = holder.shown();
+    // The holder's close button, lit under the pointer while nothing lies over the holder.
+    GUI_ButtonBase* closer = nullptr;
+    for (GUI_ButtonBase* button : window->Buttons())
+      if (dynamic_cast<GUI_CloseButton*>(button)) closer = button;
+    ASSERT_NE(closer, nullptr);
     for (const Modal& modal : Modals(guest, pub)) {
       SCOPED_TRACE(modal.name);
+      const GUI_Rect& r = closer->GetRect();
+      MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      Frame();
+      ASSERT_EQ(closer->GetHover(), 1);
+      // Over the holder: the pointer lights nothing of it, the wheel, a click and Alt+Return
+      // reach no part of it, and Alt+Return switches the screen.
+      modal.open();
+      Frame();
+      EXPECT_EQ(closer->GetHover(), 0);
+      CInput::Instance().OnWheelDown();
+      const int toggled = toggles;
+      Key(kAlt);
+      Key(kReturn);
+      Key(kAlt, false);
+      EXPECT_EQ(toggles, toggled + 1);
+      EXPECT_TRUE(modal.isOpen());
+      Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      ASSERT_EQ(GUI_GUI::Instance().GetKeyCapture(), window);
+      EXPECT_EQ(holder.shown(), shown);
+      EXPECT_EQ(SIM_SIM::Instance().GetActsUsed(), 0);
       for (int key : {kEscape, kReturn, kLeft, kRight}) {
         SCOPED_TRACE(key);
         const bool closes =
@@ -233,6 +263,7 @@ TEST_F(ModalKeysTest, NoKeyReachesAWindowBehindAModalOne) {
     Key(kEscape);
     EXPECT_NE(GUI_GUI::Instance().GetKeyCapture(), window);
   }
+  GUI_GUI::SetToggleWindowedHandler(nullptr);
 }
 
 // A letter opened over the social chooser lies on top and takes the keys and the wheel: the
@@ -253,7 +284,16 @@ TEST_F(ModalKeysTest, ALetterOverTheChooserTakesItsKeysAndItsWheel) {
   ASSERT_NE(chooser, nullptr);
   CloseHints();
   Key(kRight);
+  // A contact dropped where the letter lies over the chooser lands on the letter, not in it.
+  ASSERT_NE(OpenInvitationFrom(host, SIM_SocialiseType::FindByName("pub")), nullptr);
+  const GUI_Rect& l = GUI_SocialInvitation::Instance()->GetRect();
   const auto& r = chooser->GetRect();
+  MoveMouse((std::max(l.left, r.left) + std::min(l.right, r.right)) / 2,
+            (std::max(l.top, r.top) + std::min(l.bottom, r.bottom)) / 2);
+  ASSERT_TRUE(chooser->IsMouseOver() && GUI_SocialInvitation::Instance()->IsMouseOver());
+  GUI_SocialActivityChooser::DropPerson(guest);
+  EXPECT_TRUE(chooser->Invitees().empty());
+  Key(kEscape);
   MoveMouse(r.left + 50, r.top + 50);
   GUI_SocialActivityChooser::DropPerson(guest);
   ASSERT_EQ(chooser->Invitees().size(), 1u);
@@ -309,6 +349,31 @@ TEST_F(ModalKeysTest, TheTopReportOrInvitationAnswersReturnAndEscape) {
     EXPECT_EQ(GUI_SocialInvitation::Instance(), nullptr) << key;
     EXPECT_EQ(SIM_SIM::Instance().GetActsUsed(), key == kReturn ? 2 : 0);  // the event, the pub
   }
+}
+
+// A pet renamed over the solo chooser takes the keys while its name is typed; closed, it gives
+// them back to the chooser under it.
+TEST_F(ModalKeysTest, APetRenamedOverTheChooserGivesItTheKeysBack) {
+  StartGame();
+  SIM_SIM::Instance().SetActs(6, 0);
+  ClickOn(GUI_ControlPanel::Instance().SoloButton());
+  GUI_SoloActivityChooser* chooser = GUI_SoloActivityChooser::Instance();
+  ASSERT_NE(chooser, nullptr);
+  CloseHints();
+  SIM_PetBase* dog = Pets[PET_DOG];
+  dog->Buy();
+  dog->SetPetName("Rex");
+  GUI_PetDetails::Open(dog);
+  CloseHints();
+  const GUI_Rect& r = GUI_PetDetails::Instance()->GetRect();
+  Click(r.left + 40, r.top + 20);
+  Key(30);  // a
+  EXPECT_EQ(dog->GetPetName(), "Rexa");
+  const void* shown = chooser->Current();
+  ClickOn(GUI_PetDetails::Instance()->GetCloseButton());
+  ASSERT_EQ(GUI_PetDetails::Instance(), nullptr);
+  Key(kRight);
+  EXPECT_NE(chooser->Current(), shown);
 }
 
 }  // namespace

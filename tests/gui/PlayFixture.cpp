@@ -116,9 +116,9 @@ void PlayTest::Click(int x, int y) {
   ReleaseLeft(x, y);
 }
 
-void PlayTest::Key(int scanCode) {
+void PlayTest::Key(int scanCode, bool down) {
   plat::Event e;
-  e.type = plat::EventType::KeyDown;
+  e.type = down ? plat::EventType::KeyDown : plat::EventType::KeyUp;
   e.key = scanCode;
   CInput::Instance().QueueEvent(e);
   CInput::Instance().Update();

@@ -22,8 +22,8 @@ class PlayTest : public GuiTest {
 
   // A left click at (x, y) through the input object, as the message loop delivers it.
   void Click(int x, int y);
-  // A key press through the input object.
-  void Key(int scanCode);
+  // A key press and a release through the input object.
+  void Key(int scanCode, bool down = true);
   // Clicks the centre of an element.
   template <typename T>
   void ClickOn(const T* element) {

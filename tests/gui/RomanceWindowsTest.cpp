@@ -314,6 +314,8 @@ TEST_F(RomanceWindowsTest, AGuestWhoLeftSinceTheDropDoesNotComeAndAnEveningLeftS
   EXPECT_EQ(chooser->StartButton()->GetDisabledReason(), Translate("WHY_ROMANCE_OVER"));
   ClickOn(chooser->StartButton());
   EXPECT_EQ(GUI_SocialActivityChooser::Instance(), chooser);
+  // The news of the break-up answered, a drop reaches the chooser again.
+  for (GUI_WindowBase* box : GUI_WindowManager::Instance().ModalWindows()) delete box;
   GUI_SocialActivityChooser::DropPerson(mate);
   EXPECT_TRUE(says("WHY_PARTNER_ONLY"));
 }

@@ -57,7 +57,6 @@ class WindowsOverWindowsTest : public PlayTest {
   }
   void Frame() {
     GUI_Services::RecordedTexts().clear();
-    NewFrame();
     screen.Update();
     engine.BeginRender();
     engine.FillRect(0, 0, 1024, 768, 0xFF000000u);
