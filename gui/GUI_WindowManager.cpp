@@ -193,10 +193,11 @@ bool GUI_WindowManager::Reaches(const GUI_WindowBase* window, float x, float y) 
   }
   const auto it = std::find(windows_.begin(), windows_.end(), root);
   if (it == windows_.end()) {
-    // Under every window: nothing reaches it while one holds the screen; a menu lies under
-    // nothing else of the list (the game's windows are not drawn over it), the room under all.
+    // A menu lies under the boxes over it alone: the game's windows, a page left waiting
+    // among them, are not drawn over it. The room lies under every window, and nothing
+    // reaches it while one holds the screen.
+    if (Shell().ShowsMenu()) return TopOverPages() == nullptr;
     if (TopModal()) return false;
-    if (Shell().ShowsMenu()) return true;
     return std::none_of(windows_.begin(), windows_.end(),
                         [x, y](const GUI_WindowBase* w) { return LiesAt(w, x, y); });
   }
