@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 #include "app/Game.h"
 #include "engine/CallTrace.h"
@@ -67,6 +68,27 @@ TEST_F(MenuNewTest, TheAvatarsAreTheShippedPicturesInOrderAndWrapBothWays) {
   EXPECT_EQ(Menu().GetAvatar(), avatars[1]);
   Game::Instance().OnWheelUp();
   EXPECT_EQ(Menu().GetAvatar(), avatars.front());
+}
+
+// The player's own avatars are held one at a time, and no larger than the game draws them.
+TEST_F(MenuNewTest, OnlyTheShownOwnAvatarIsHeldAndNoLargerThanTheScreen) {
+  const std::string picture = testsupport::DxtHeader(2048, 1024, "DXT1") + std::string(1 << 20, '\0');
+  for (const char* name : {"m_large1.dds", "m_large2.dds"})
+    testsupport::WriteFile(user.Path() / "mods/avatars" / name, picture);
+  const std::string oldUser = Game::Instance().GetUserFolder();
+  Game::Instance().SetUserFolderForTesting(user.Str());
+  engine.AddTextureFolder(user.Str());
+  Menu().BuildAvatarList();
+  for (int i = 0; i < 2; ++i) {  // the player's own come last: m_large2, then m_large1
+    Menu().PreviousAvatar();
+    Menu().Draw();
+  }
+  std::vector<std::tuple<std::string, int, int>> held;
+  for (const auto& record : engine.GetTextureRecords())
+    if (record->fileName.starts_with("m_large")) held.emplace_back(record->fileName, record->width, record->height);
+  Game::Instance().SetUserFolderForTesting(oldUser);
+  Menu().BuildAvatarList();
+  EXPECT_EQ(held, (std::vector<std::tuple<std::string, int, int>>{{"m_large1.dds", 1024, 768}}));
 }
 
 TEST_F(MenuNewTest, TypingTakesLettersApostrophesAndHyphensUpTo62) {
