@@ -27,16 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppShell.h"
 #include "app/Game.h"
 #include "engine/D3DEngine.h"
 #include "engine/Random.h"
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_MenuNew.h"
-#include "gui/GUI_Shell.h"
-#include "gui/GUI_SimScreens.h"
-#include "gui/GUI_Tutorial.h"
-#include "hooks/HOOK_Hooks.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "sim/SIM_GameConfig.h"
@@ -48,6 +43,7 @@
 #include "sim/SIM_Screens.h"
 
 #include "HeadlessDay.h"
+#include "OffscreenGame.h"
 
 namespace {
 
@@ -160,21 +156,9 @@ int main(int argc, char** argv) {
   sim.ResetWorld();
   SIM_GameConfig::Instance().Reset();
 
-  // What the game's start-up does, on the off-screen device instead of a window.
+  if (!bench::StartOffscreen(home, "bench-mods", kWidth, kHeight)) return finish(1);
   D3DEngine& engine = D3DEngine::Instance();
-  engine.SetLogPath((home / "drawdebug.txt").string());
-  if (!engine.InitOffscreen(kWidth, kHeight)) {
-    std::fprintf(stderr, "bench-mods: no renderer\n");
-    return finish(1);
-  }
-  engine.AddTextureFolder("data/bitmaps");
   Game& game = Game::Instance();
-  game.SetSleepMs(0);
-  InstallShell(&AppShell::Instance());
-  InstallScreens(&GUI_SimScreens::Instance());
-  RegisterHobbyHooks();
-  GUI_GUI::Instance().LoadResources();
-  GUI_Tutorial::SetActive(false);
   game.SetInGame(false);
   GUI_MenuNew& menu = GUI_MenuNew::Instance();  // built on the empty folder
   game.SetMode(GAMEMODE_NEWGAME);
