@@ -130,24 +130,20 @@ TEST(TextureImageTest, AJpegIsTakenOnlyWholeAndWithinItsWork) {
   EXPECT_TRUE(TextureImage::Load((dir.Path() / "thumb.jpg").string(), true, image, error)) << error;
 }
 
-// A JPEG is walked as its decoder reads it, and the player's pictures are judged by that
-// walk only until they change.
+// A JPEG is walked as its decoder reads it; a picture is judged again once it changed.
 TEST(TextureImageTest, AJpegIsWalkedAsItsDecoderReadsItAndAChangedFileIsJudgedAgain) {
   const std::string restarts = testsupport::ReadFile(kKept / "jpeg-rusty-restart-every-block.jpg");
   EXPECT_EQ(Verdict(restarts, restarts.size()).refusal, nullptr);  // rusty.jpg, a restart a block
-  // 4:2:0 at 4096 x 4096: an interleaved scan is 256 x 256 units of 4 + 1 + 1 blocks, a chroma
-  // scan 256 x 256 blocks; nine of the one and two of the other are the bound exactly.
+  // 4:2:0 at 4096: nine interleaved scans (4 + 1 + 1 blocks a unit), two of Cb: the bound.
   const auto colour = [](int chromaScans) {
     std::string jpeg("\xFF\xD8\xFF\xC0\x00\x11\x08\x10\x00\x10\x00\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00", 21);
-    for (int i = 0; i < 9; ++i)
-      jpeg += std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00\x00", 15);
-    for (int i = 0; i < chromaScans; ++i)
-      jpeg += std::string("\xFF\xDA\x00\x08\x01\x02\x00\x00\x3F\x00\x00", 11);
+    for (int i = 0; i < 9 + chromaScans; ++i)
+      jpeg += i < 9 ? std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00\x00", 15)
+                    : std::string("\xFF\xDA\x00\x08\x01\x02\x00\x00\x3F\x00\x00", 11);
     return jpeg + "\xFF\xD9";
   };
-  std::string arithmetic = JpegScans(8, 1), unknown = JpegScans(8, 1);
-  arithmetic[3] = '\xC9';
-  unknown.insert(2, "\xFF\xF7\x00\x02", 4);
+  const std::string arithmetic = JpegScans(8, 1).replace(3, 1, "\xC9"),
+                    unknown = JpegScans(8, 1).insert(2, "\xFF\xF7\x00\x02", 4);
   for (const auto& [jpeg, refusal] :
        {std::pair{colour(2), ""}, {colour(3), "JPEG asks too much work"},
         {arithmetic, "unsupported JPEG format"}, {unknown, "damaged JPEG"}}) {
@@ -156,11 +152,10 @@ TEST(TextureImageTest, AJpegIsWalkedAsItsDecoderReadsItAndAChangedFileIsJudgedAg
   }
   testsupport::TempDir dir;
   const std::string file = (dir.Path() / "m_judged.dds").string();
-  const std::string avatar = testsupport::ReadFile(kBitmaps / "avatars/m_alex.dds");
-  testsupport::WriteFile(file, avatar);
-  EXPECT_TRUE(TextureImage::Drawable(file));
-  testsupport::WriteFile(file, avatar.substr(0, 60000));
-  EXPECT_FALSE(TextureImage::Drawable(file));
+  for (const auto& [kept, drawable] : {std::pair{"dds-dxt1-8x8.dds", true}, {"dds-avatar-cut-short.dds", false}}) {
+    testsupport::WriteFile(file, testsupport::ReadFile(kKept / kept));
+    EXPECT_EQ(TextureImage::Drawable(file), drawable) << kept;
+  }
 }
 
 }  // namespace

@@ -283,8 +283,7 @@ TEST_F(InternetMenuTest, ADamagedJpegOrBitmapDownloadIsNotKept) {
     server.AddFile(name, std::string(5000, 'a'));
     ServeList("files/" + name + ",mods/avatars/" + name + ",Picture,Ann\r\n");
     ClickOn(menu.GetRefreshButton());
-    ASSERT_EQ(menu.PageStrips().size(), 1u);
-    ClickOn(menu.PageStrips()[0]->GetButton());
+    ClickOn(menu.PageStrips().at(0)->GetButton());
     ExpectOneBoxSaying(Translate("INTERNET_UNUSABLE"));
     EXPECT_FALSE(fs::exists(user.Path() / "mods/avatars" / name)) << name;
   }

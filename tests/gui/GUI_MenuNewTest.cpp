@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
 
 #include "app/Game.h"
 #include "engine/CallTrace.h"
@@ -72,9 +71,9 @@ TEST_F(MenuNewTest, TheAvatarsAreTheShippedPicturesInOrderAndWrapBothWays) {
 
 // The player's own avatars are held one at a time, and no larger than the game draws them.
 TEST_F(MenuNewTest, OnlyTheShownOwnAvatarIsHeldAndNoLargerThanTheScreen) {
-  const std::string picture = testsupport::DxtHeader(2048, 1024, "DXT1") + std::string(1 << 20, '\0');
-  for (const char* name : {"m_large1.dds", "m_large2.dds"})
-    testsupport::WriteFile(user.Path() / "mods/avatars" / name, picture);
+  for (const char* name : {"m_large1.dds", "m_large2.dds"})  // 2048 x 1024, 1 MB of blocks
+    testsupport::WriteFile(user.Path() / "mods/avatars" / name,
+                           testsupport::DxtHeader(2048, 1024, "DXT1") + std::string(1 << 20, '\0'));
   const std::string oldUser = Game::Instance().GetUserFolder();
   Game::Instance().SetUserFolderForTesting(user.Str());
   engine.AddTextureFolder(user.Str());
@@ -83,12 +82,13 @@ TEST_F(MenuNewTest, OnlyTheShownOwnAvatarIsHeldAndNoLargerThanTheScreen) {
     Menu().PreviousAvatar();
     Menu().Draw();
   }
-  std::vector<std::tuple<std::string, int, int>> held;
-  for (const auto& record : engine.GetTextureRecords())
-    if (record->fileName.starts_with("m_large")) held.emplace_back(record->fileName, record->width, record->height);
+  std::vector<std::string> held;  // name, width and height of each
+  for (const auto& r : engine.GetTextureRecords())
+    if (r->fileName.starts_with("m_large"))
+      held.push_back(r->fileName + " " + std::to_string(r->width) + " " + std::to_string(r->height));
   Game::Instance().SetUserFolderForTesting(oldUser);
   Menu().BuildAvatarList();
-  EXPECT_EQ(held, (std::vector<std::tuple<std::string, int, int>>{{"m_large1.dds", 1024, 768}}));
+  EXPECT_EQ(held, std::vector<std::string>{"m_large1.dds 1024 768"});
 }
 
 TEST_F(MenuNewTest, TypingTakesLettersApostrophesAndHyphensUpTo62) {

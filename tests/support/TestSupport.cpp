@@ -5,7 +5,6 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <utility>
 
 #include "engine/DebugLog.h"
 #include "engine/Translate.h"
