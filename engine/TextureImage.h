@@ -49,9 +49,10 @@ struct TextureImage {
   // kHeaderBytes), without decoding it. A file that cannot be opened or read is refused.
   static Header FileVerdict(const std::string& path);
   // Whether a picture file may be drawn, by its verdict: the one judge of the player's
-  // pictures (avatars, portraits, downloads), which lists a folder of large pictures in the
-  // time an empty one takes. A file is judged once a run, and again only once it changed
-  // (its length or its time of writing); a missing file is not drawable.
+  // pictures (the avatar list, the avatar and room shown, the portraits), which lists a
+  // folder of large pictures in the time an empty one takes. A file is judged once a run, and
+  // again only once it changed (its length or its time of writing); a missing file is not
+  // drawable.
   static bool Drawable(const std::string& path);
 
   // The game's own pictures are at most this size; a picture from outside that is larger
