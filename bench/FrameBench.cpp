@@ -37,7 +37,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppShell.h"
 #include "app/Game.h"
 #include "engine/D3DEngine.h"
 #include "engine/GdiText.h"
@@ -50,11 +49,8 @@
 #include "gui/GUI_IconButton.h"
 #include "gui/GUI_Postit.h"
 #include "gui/GUI_Shell.h"
-#include "gui/GUI_SimScreens.h"
-#include "gui/GUI_Tutorial.h"
 #include "gui/windows/GUI_Skills.h"
 #include "gui/windows/GUI_SocialActivityChooser.h"
-#include "hooks/HOOK_Hooks.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "sim/SIM_GameConfig.h"
@@ -70,6 +66,7 @@
 #include "sim/SIM_Weather.h"
 
 #include "HeadlessDay.h"
+#include "OffscreenGame.h"
 
 namespace {
 
@@ -318,23 +315,9 @@ int main(int argc, char** argv) {
     return finish(1);
   }
 
-  // What the game's start-up does, on the off-screen device instead of a window.
+  if (!bench::StartOffscreen(home, "bench-frame", kWidth, kHeight)) return finish(1);
   D3DEngine& engine = D3DEngine::Instance();
-  engine.SetLogPath((home / "drawdebug.txt").string());
-  if (!engine.InitOffscreen(kWidth, kHeight)) {
-    std::fprintf(stderr, "bench-frame: no renderer\n");
-    return finish(1);
-  }
-  engine.AddTextureFolder("data/bitmaps");
   Game& game = Game::Instance();
-  game.SetSleepMs(0);
-  // The layers plugged together as the game's start-up does.
-  InstallShell(&AppShell::Instance());
-  InstallScreens(&GUI_SimScreens::Instance());
-  RegisterHobbyHooks();
-  GUI_GUI::Instance().LoadResources();
-  // Games without the tutorial's windows.
-  GUI_Tutorial::SetActive(false);
 
   std::vector<Scene> scenes = {
       // The start-up's menu, with no game on to save or resume, in every round.

@@ -1,6 +1,7 @@
 // The renderer over the platform's drawing device.
 #include "engine/D3DEngine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -276,6 +277,21 @@ void D3DEngine::ReleaseTexturesAndSurfaces() {
   missingTextures_.clear();
   ClearTexturedSpritePointers();
   ReleaseGdiTextTextures();
+}
+
+void D3DEngine::ReleaseTexture(const std::string& fileName) {
+  const auto found = std::find_if(textures_.begin(), textures_.end(),
+                                  [&fileName](const auto& r) { return r->fileName == fileName; });
+  if (found == textures_.end()) return;
+  // A kept picture may show it and a kept shape is known by its address, which a texture
+  // made later may take.
+  ReleaseCachedPictures();
+  ReleaseQuadSheets();
+  if (device_ && device_->BoundTexture() == (*found)->texture) SetTexture(0, nullptr);
+  if (currentTextureName_ == fileName) currentTextureName_.clear();
+  if (device_) device_->DestroyTexture((*found)->texture);
+  textures_.erase(found);
+  ClearTexturedSpritePointers();
 }
 
 void D3DEngine::ReleaseDevice() {
@@ -578,6 +594,14 @@ bool D3DEngine::CreateTextureOnDemand(const std::string& fileName) {
   return false;
 }
 
+// Nothing is drawn larger than the screen, and the game's own pictures are kept as made.
+int D3DEngine::MostTextureWidth() const {
+  return std::max(width_, TextureImage::kLargestOwnWidth);
+}
+int D3DEngine::MostTextureHeight() const {
+  return std::max(height_, TextureImage::kLargestOwnHeight);
+}
+
 bool D3DEngine::CreateTextureFromFolder(const std::string& fileName, const std::string& folder) {
   const char* pattern = Contains(fileName, ".dds")   ? "/*.dds"
                         : Contains(fileName, ".jpg") ? "/*.jpg"
@@ -602,8 +626,11 @@ void D3DEngine::CreateTextureFromFile(TextureRecord& record, const std::string& 
   }
   TextureImage image;
   std::string error;
-  if (device_ && TextureImage::Load(path, false, image, error)) {
+  if (device_ && TextureImage::Load(path, false, image, error, MostTextureWidth(),
+                                    MostTextureHeight())) {
     record.texture = device_->CreateTexture(image.width, image.height, image.pixels.data(), error);
+    record.width = image.width;
+    record.height = image.height;
   }
   if (record.texture) {
     Log("Texture created : " + path);
@@ -618,10 +645,12 @@ void D3DEngine::CreateJpegTexture(TextureRecord& record, const std::string& path
   TextureImage image;
   std::string error;
   // JPEG carries no alpha: the texture is opaque whatever the file's colour model.
-  if (!TextureImage::Load(path, true, image, error)) {
+  if (!TextureImage::Load(path, true, image, error, MostTextureWidth(), MostTextureHeight())) {
     Log("failed loading jpg");
     return;
   }
+  record.width = image.width;
+  record.height = image.height;
   Log("JPG data is height: " + std::to_string(image.height) +
       " width : " + std::to_string(image.width));
   record.texture =

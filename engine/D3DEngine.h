@@ -52,6 +52,7 @@ struct TextureRecord {
   TexturePtr texture = nullptr;
   std::string fileName;  // exactly as listed in its folder
   std::string fullPath;  // folder + "/" + file name
+  int width = 0, height = 0;  // of the texture made, which may be smaller than the file's
 };
 
 class D3DEngine {
@@ -80,6 +81,9 @@ class D3DEngine {
   void RestoreSurfaces();
   void Release();
   void ReleaseTexturesAndSurfaces();
+  // Lets go of one texture, found again by name at its next use, and of everything that
+  // may refer to it (the binding, textured sprites' pointers, kept pictures and shapes).
+  void ReleaseTexture(const std::string& fileName);
   // Logs the failed step and shows its box once a run (never for the focus codes). A step
   // about one picture names its file: the box then says which picture failed and how the
   // player can mend it; any other step says what failed and what to try.
@@ -175,6 +179,9 @@ class D3DEngine {
   void ReleaseDevice();
   void AddTextureFolderTree(const std::string& folder, std::set<std::string>& visited);
   TextureRecord* FindRecord(const char* fileName);
+  // The largest texture made of a picture file; a larger picture is scaled down to it.
+  int MostTextureWidth() const;
+  int MostTextureHeight() const;
 
   std::unique_ptr<plat::RenderDevice> device_;
   int begunThisFrame_ = 0;

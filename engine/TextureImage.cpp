@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/Files.h"
@@ -248,34 +251,88 @@ TextureImage::Header TextureImage::HeaderVerdict(const uint8_t* bytes, size_t co
   return Header{Format::kNone, 0, 0, "unknown image format"};
 }
 
+namespace {
+
+// A picture file as it is judged: its first bytes, its length and, for a JPEG, all of it,
+// read through the one handle it is then decoded from.
+struct OpenedImage {
+  std::unique_ptr<FILE, int (*)(FILE*)> handle{nullptr, &std::fclose};
+  uint8_t bytes[TextureImage::kHeaderBytes] = {};
+  size_t count = 0;
+  uint64_t length = 0;
+  std::vector<uint8_t> whole;
+};
+
+const char* OpenImage(const std::string& file, OpenedImage& image) {
+  image.handle.reset(plat::OpenFile(plat::ResolvePath(file), "rb"));
+  FILE* f = image.handle.get();
+  if (!f) return "cannot open image";
+  image.count = std::fread(image.bytes, 1, sizeof image.bytes, f);
+  const long end = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  image.length = end < 0 ? 0 : static_cast<uint64_t>(end);
+  if (IsJpeg(image.bytes, image.count) && image.length <= TextureImage::kLargestJpegBytes) {
+    image.whole.resize(image.length);
+    if (std::fseek(f, 0, SEEK_SET) != 0 ||
+        std::fread(image.whole.data(), 1, image.whole.size(), f) != image.length)
+      return "cannot read image";
+  }
+  return nullptr;
+}
+
+// The contents say what a file is. One whose contents no decoder recognises is damaged (a
+// download cut short, text saved under a picture's name): decoded by its name's format
+// alone, its garbage header was trusted for the picture's size.
+Header Judge(const OpenedImage& image, std::vector<uint8_t>* decoded) {
+  return image.whole.empty()
+             ? TextureImage::HeaderVerdict(image.bytes, image.count, image.length)
+             : Jpeg(image.whole.data(), image.whole.size(), image.length, decoded);
+}
+
+}  // namespace
+
+TextureImage::Header TextureImage::FileVerdict(const std::string& path) {
+  OpenedImage image;
+  if (const char* error = OpenImage(path, image)) return Header{Format::kNone, 0, 0, error};
+  return Judge(image, nullptr);
+}
+
+bool TextureImage::Drawable(const std::string& path) {
+  namespace fs = std::filesystem;
+  struct Judged {
+    uintmax_t length;
+    fs::file_time_type written;
+    bool drawable;
+  };
+  static std::mutex guard;
+  static std::map<std::string, Judged> judged;
+  std::error_code sized, dated;
+  const fs::path file = plat::ResolvePath(path);
+  const uintmax_t length = fs::file_size(file, sized);
+  const fs::file_time_type written = fs::last_write_time(file, dated);
+  if (sized || dated) return false;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto known = judged.find(path);
+    if (known != judged.end() && known->second.length == length && known->second.written == written)
+      return known->second.drawable;
+  }
+  const bool drawable = FileVerdict(path).refusal == nullptr;
+  const std::lock_guard<std::mutex> lock(guard);
+  judged[path] = {length, written, drawable};
+  return drawable;
+}
+
 bool TextureImage::Load(const std::string& file, bool opaque, TextureImage& out,
-                        std::string& error) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> handle(plat::OpenFile(plat::ResolvePath(file), "rb"),
-                                                     &std::fclose);
-  FILE* f = handle.get();
-  if (!f) {
-    error = "cannot open image";
+                        std::string& error, int mostWidth, int mostHeight) {
+  OpenedImage image;
+  if (const char* failure = OpenImage(file, image)) {
+    error = failure;
     return false;
   }
-  uint8_t bytes[kHeaderBytes];
-  const size_t count = std::fread(bytes, 1, sizeof bytes, f);
-  const long end = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
-  const uint64_t length = end < 0 ? 0 : static_cast<uint64_t>(end);
-  // A JPEG is judged whole, and decoded from the very bytes judged, less what is no picture.
-  std::vector<uint8_t> whole;
-  if (IsJpeg(bytes, count) && length <= kLargestJpegBytes) {
-    whole.resize(length);
-    if (std::fseek(f, 0, SEEK_SET) != 0 || std::fread(whole.data(), 1, whole.size(), f) != length) {
-      error = "cannot read image";
-      return false;
-    }
-  }
-  // The contents say what a file is. One whose contents no decoder recognises is damaged (a
-  // download cut short, text saved under a picture's name): decoded by its name's format
-  // alone, its garbage header was trusted for the picture's size.
+  FILE* f = image.handle.get();
+  // A JPEG is decoded from the very bytes judged, less what is no picture.
   std::vector<uint8_t> decoded;
-  const Header header = whole.empty() ? HeaderVerdict(bytes, count, length)
-                                      : Jpeg(whole.data(), whole.size(), length, &decoded);
+  const Header header = Judge(image, &decoded);
   if (header.refusal || std::fseek(f, 0, SEEK_SET) != 0) {
     error = header.refusal ? header.refusal : "cannot read image";
     return false;
@@ -303,6 +360,15 @@ bool TextureImage::Load(const std::string& file, bool opaque, TextureImage& out,
   }
   FIBITMAP* bmp = FreeImage_ConvertTo32Bits(loaded);
   FreeImage_Unload(loaded);
+  const int width = bmp ? static_cast<int>(FreeImage_GetWidth(bmp)) : 0;
+  const int height = bmp ? static_cast<int>(FreeImage_GetHeight(bmp)) : 0;
+  const int toWidth = mostWidth > 0 ? std::min(width, mostWidth) : width;
+  const int toHeight = mostHeight > 0 ? std::min(height, mostHeight) : height;
+  if (bmp && (toWidth != width || toHeight != height)) {
+    FIBITMAP* scaled = FreeImage_Rescale(bmp, toWidth, toHeight, FILTER_BOX);
+    FreeImage_Unload(bmp);
+    bmp = scaled;
+  }
   if (!bmp) {
     error = "cannot convert image to 32 bits";
     return false;

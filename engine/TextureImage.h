@@ -45,9 +45,27 @@ struct TextureImage {
     const char* refusal = nullptr;
   };
   static Header HeaderVerdict(const uint8_t* bytes, size_t count, uint64_t fileLength);
+  // The verdict on a file, read as Load reads it (a JPEG whole, anything else by its first
+  // kHeaderBytes), without decoding it. A file that cannot be opened or read is refused.
+  static Header FileVerdict(const std::string& path);
+  // Whether a picture file may be drawn, by its verdict: the one judge of the player's
+  // pictures (the avatar list, the avatar and room shown, the portraits), which lists a
+  // folder of large pictures in the time an empty one takes. A file is judged once a run, and
+  // again only once it changed (its length or its time of writing); a missing file is not
+  // drawable.
+  static bool Drawable(const std::string& path);
+
+  // The game's own pictures are at most this size; a picture from outside that is larger
+  // than both this and the screen holds more pixels than are ever drawn.
+  static constexpr int kLargestOwnWidth = 1024, kLargestOwnHeight = 768;
 
   // Decodes the file; `opaque` forces every alpha to 255 (JPEG has no alpha, and a
   // greyscale or CMYK JPEG is converted like any other). False with a reason on failure:
   // a file the header verdict refuses, or a JPEG its decoder warns of, is never taken.
-  static bool Load(const std::string& path, bool opaque, TextureImage& out, std::string& error);
+  // A picture wider than `mostWidth` or taller than `mostHeight` (when they are above 0) is
+  // scaled down to them, each side on its own: a texture is drawn through its whole
+  // width and height, so nothing drawn loses detail, and the 4096 x 4096 picture a player may
+  // drop into a mod folder takes a few megabytes rather than 64.
+  static bool Load(const std::string& path, bool opaque, TextureImage& out, std::string& error,
+                   int mostWidth = 0, int mostHeight = 0);
 };

@@ -49,12 +49,6 @@ std::string GUI_Avatar::RendererFile(const std::string& name) {
   return {};
 }
 
-bool GUI_Avatar::Decodes(const std::string& path) {
-  TextureImage image;
-  std::string error;
-  return TextureImage::Load(path, path.find(".jpg") != std::string::npos, image, error);
-}
-
 bool GUI_Avatar::RendererFinds(const std::string& name) { return !RendererFile(name).empty(); }
 
 void GUI_Avatar::SetTextureName(const std::string& name) {
@@ -78,7 +72,7 @@ std::string GUI_Avatar::GetTextureName() const {
   shownName_ = name;
   const std::string file = RendererFile(name);
   const bool missing = file.empty();
-  if (!missing && Decodes(file)) return shownName_;
+  if (!missing && TextureImage::Drawable(file)) return shownName_;
   const char letter = name[0] == 'm' || name[0] == 'f'
                           ? name[0]
                           : (SIM_Vesk::Instance()->GetGender() == kFemale ? 'f' : 'm');

@@ -43,8 +43,6 @@ class GUI_Avatar {
   // The file the renderer would take for the name: the first of exactly that name in its
   // folders, in their order; "" when there is none.
   static std::string RendererFile(const std::string& name);
-  // Whether the picture file decodes: a damaged one would draw as a white rectangle.
-  static bool Decodes(const std::string& path);
 
   // Places the portrait for the screen size and the UI scale (W - 226 s, H / 2).
   void Layout(float screenWidth, float screenHeight, float scale);

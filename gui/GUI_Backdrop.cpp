@@ -7,6 +7,7 @@
 #include "engine/D3DEngine.h"
 #include "engine/DebugLog.h"
 #include "engine/Utilities.h"
+#include "engine/TextureImage.h"
 #include "gui/GUI_Avatar.h"
 #include "gui/GUI_DirtSprites.h"
 #include "gui/GUI_FishTank.h"
@@ -69,7 +70,7 @@ std::string GUI_Backdrop::ShownRoomPicture() {
   const std::string builtIn = RoomPictureName(GUI_Avatar::kDefaultTexture);
   const std::string file = GUI_Avatar::RendererFile(room);
   const bool missing = file.empty();
-  if ((!missing && GUI_Avatar::Decodes(file)) || !GUI_Avatar::RendererFinds(builtIn))
+  if ((!missing && TextureImage::Drawable(file)) || !GUI_Avatar::RendererFinds(builtIn))
     return shownRoom_;
   shownRoom_ = builtIn;
   if (reported_.insert(room).second)

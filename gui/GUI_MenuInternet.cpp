@@ -6,9 +6,9 @@
 #include "engine/CTexturedSprite.h"
 #include "engine/D3DEngine.h"
 #include "engine/DebugLog.h"
+#include "engine/TextureImage.h"
 #include "engine/Translate.h"
 #include "engine/Utilities.h"
-#include "gui/GUI_Avatar.h"
 #include "gui/GUI_ButtonText.h"
 #include "gui/GUI_CloseButton.h"
 #include "gui/GUI_CommunityPage.h"
@@ -50,11 +50,14 @@ void OpenCommunity(void*) { ShellOpen(CommunitySiteAddress("tovel/community")); 
 void UploadPage(void*) { GUI_MenuInternet::Instance().Upload(); }
 
 // A downloaded picture is taken only when it decodes whole within the bounds every picture
-// is held to; the list names any file under "mods", and only pictures are judged.
+// is held to; the list names any file under "mods", and only pictures are judged. It is
+// decoded once, as it arrives: the lists that offer it later judge it by its header alone.
 bool UsableDownload(const std::string& file, const std::string& localPath) {
   const std::string name = ToLowerString(localPath);
   const bool picture = name.ends_with(".dds") || name.ends_with(".bmp") || name.ends_with(".jpg");
-  if (!picture || GUI_Avatar::Decodes(file)) return true;
+  TextureImage image;
+  std::string error;
+  if (!picture || TextureImage::Load(file, name.ends_with(".jpg"), image, error)) return true;
   DebugLog::Instance().Write("Downloaded picture refused, it cannot be drawn: " + localPath);
   return false;
 }

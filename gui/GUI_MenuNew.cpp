@@ -8,6 +8,7 @@
 #include "engine/CallTrace.h"
 #include "engine/D3DEngine.h"
 #include "engine/DebugLog.h"
+#include "engine/TextureImage.h"
 #include "engine/Translate.h"
 #include "engine/Utilities.h"
 #include "gui/GUI_AttribAdjuster.h"
@@ -111,24 +112,32 @@ void GUI_MenuNew::Layout() {
 void GUI_MenuNew::OnEnter() { Layout(); }
 
 void GUI_MenuNew::BuildAvatarList() {
+  const std::string shown = GetAvatar();
+  // A room background is not a picture of the player, and is not judged as one.
+  const auto background = [](const std::string& n) {
+    return ToLowerString(n).find("_background.") != std::string::npos;
+  };
   avatars = ListAvatars("data/bitmaps/avatars/*.dds");
+  std::erase_if(avatars, background);
   const std::string mods = Shell().GetUserFolder() + "/mods/avatars";
   for (const std::string& mod : ListAvatars(mods + "/*.dds")) {
-    // A picture that will not decode would be a blank here and in play: it is not offered.
-    if (GUI_Avatar::Decodes(mods + "/" + mod))
+    if (background(mod)) continue;
+    // A picture that cannot be drawn would be a blank here and in play: it is not offered.
+    if (TextureImage::Drawable(mods + "/" + mod))
       avatars.push_back(mod);
     else
       LogWarning(("Avatar picture unreadable, not offered: " + mod).c_str(), "GUI_MenuNew",
                  __LINE__);
   }
-  // A room background is not a picture of the player.
-  avatars.erase(std::remove_if(avatars.begin(), avatars.end(),
-                               [](const std::string& n) {
-                                 return ToLowerString(n).find("_background.") != std::string::npos;
-                               }),
-                avatars.end());
   ReportAssertion(!avatars.empty(), "GUI_MenuNew", 142);
   current = 0;
+  LetGoOf(shown);
+}
+
+void GUI_MenuNew::LetGoOf(const std::string& avatar) const {
+  // Only the picture shown is kept: a player's own avatar may be tens of megabytes, and a
+  // player stepping through a folder of them would otherwise keep every one.
+  if (!avatar.empty() && avatar != GetAvatar()) D3DEngine::Instance().ReleaseTexture(avatar);
 }
 
 std::string GUI_MenuNew::GetAvatar() const {
@@ -137,12 +146,16 @@ std::string GUI_MenuNew::GetAvatar() const {
 
 void GUI_MenuNew::NextAvatar() {
   if (avatars.empty()) return;
+  const std::string left = GetAvatar();
   current = current + 1 >= avatars.size() ? 0 : current + 1;
+  LetGoOf(left);
 }
 
 void GUI_MenuNew::PreviousAvatar() {
   if (avatars.empty()) return;
+  const std::string left = GetAvatar();
   current = current == 0 ? avatars.size() - 1 : current - 1;
+  LetGoOf(left);
 }
 
 void GUI_MenuNew::RandomName() {

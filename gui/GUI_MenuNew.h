@@ -50,6 +50,8 @@ class GUI_MenuNew : public GUI_MenuBase {
  private:
   GUI_MenuNew();
   void Layout();
+  // Releases the texture of an avatar no longer shown.
+  void LetGoOf(const std::string& avatar) const;
 
   GUI_ButtonBase* nextButton = nullptr;
   GUI_ButtonBase* previousButton = nullptr;

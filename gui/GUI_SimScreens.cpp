@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/TextureImage.h"
 #include "gui/GUI_Assets.h"
 #include "gui/GUI_Avatar.h"
 #include "gui/GUI_Calendar.h"
@@ -94,7 +95,7 @@ void GUI_SimScreens::ShowErrorBox(const std::string& title, const std::string& t
 }
 
 bool GUI_SimScreens::CanDrawPicture(const std::string& path) {
-  return GUI_Avatar::Decodes(path);
+  return TextureImage::Drawable(path);
 }
 
 void GUI_SimScreens::RefreshDate() {

@@ -26,14 +26,7 @@ std::string Head(const fs::path& file) {
   return testsupport::ReadFile(file).substr(0, TextureImage::kHeaderBytes);
 }
 
-// The first 128 bytes of a DXT-compressed DDS of that size.
-std::string DxtHeader(uint32_t width, uint32_t height, const char* fourCC) {
-  std::string head = "DDS " + std::string(TextureImage::kHeaderBytes - 4, '\0');
-  for (const auto& [at, value] : {std::pair<size_t, uint32_t>{4, 124}, {12, height}, {16, width},
-                                  {76, 32}, {80, 0x4}})  // 0x4: a four-character code follows
-    for (size_t i = 0; i < 4; ++i) head[at + i] = static_cast<char>(value >> (8 * i));
-  return head.replace(84, 4, fourCC);
-}
+using testsupport::DxtHeader;
 
 // A grey JPEG of that side with `scans` scans of one byte each.
 std::string JpegScans(int side, int scans) {
@@ -135,6 +128,34 @@ TEST(TextureImageTest, AJpegIsTakenOnlyWholeAndWithinItsWork) {
   TextureImage image;
   std::string error;
   EXPECT_TRUE(TextureImage::Load((dir.Path() / "thumb.jpg").string(), true, image, error)) << error;
+}
+
+// A JPEG is walked as its decoder reads it; a picture is judged again once it changed.
+TEST(TextureImageTest, AJpegIsWalkedAsItsDecoderReadsItAndAChangedFileIsJudgedAgain) {
+  const std::string restarts = testsupport::ReadFile(kKept / "jpeg-rusty-restart-every-block.jpg");
+  EXPECT_EQ(Verdict(restarts, restarts.size()).refusal, nullptr);  // rusty.jpg, a restart a block
+  // 4:2:0 at 4096: nine interleaved scans (4 + 1 + 1 blocks a unit), two of Cb: the bound.
+  const auto colour = [](int chromaScans) {
+    std::string jpeg("\xFF\xD8\xFF\xC0\x00\x11\x08\x10\x00\x10\x00\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00", 21);
+    for (int i = 0; i < 9 + chromaScans; ++i)
+      jpeg += i < 9 ? std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00\x00", 15)
+                    : std::string("\xFF\xDA\x00\x08\x01\x02\x00\x00\x3F\x00\x00", 11);
+    return jpeg + "\xFF\xD9";
+  };
+  const std::string arithmetic = JpegScans(8, 1).replace(3, 1, "\xC9"),
+                    unknown = JpegScans(8, 1).insert(2, "\xFF\xF7\x00\x02", 4);
+  for (const auto& [jpeg, refusal] :
+       {std::pair{colour(2), ""}, {colour(3), "JPEG asks too much work"},
+        {arithmetic, "unsupported JPEG format"}, {unknown, "damaged JPEG"}}) {
+    const char* got = Verdict(jpeg, jpeg.size()).refusal;
+    EXPECT_STREQ(got ? got : "", refusal) << refusal;
+  }
+  testsupport::TempDir dir;
+  const std::string file = (dir.Path() / "m_judged.dds").string();
+  for (const auto& [kept, drawable] : {std::pair{"dds-dxt1-8x8.dds", true}, {"dds-avatar-cut-short.dds", false}}) {
+    testsupport::WriteFile(file, testsupport::ReadFile(kKept / kept));
+    EXPECT_EQ(TextureImage::Drawable(file), drawable) << kept;
+  }
 }
 
 }  // namespace

@@ -276,6 +276,19 @@ TEST_F(InternetMenuTest, ADownloadedAvatarIsOfferedAtOnceAndDeleteRemovesIt) {
   GUI_Avatar::Instance().ShowNotice();  // told now, not in a later test's game
 }
 
+// Every kind of picture the game draws is judged as it arrives, not only avatars.
+TEST_F(InternetMenuTest, ADamagedJpegOrBitmapDownloadIsNotKept) {
+  EnterFromTheMainMenu();
+  for (const std::string name : {"x.jpg", "x.bmp"}) {
+    server.AddFile(name, std::string(5000, 'a'));
+    ServeList("files/" + name + ",mods/avatars/" + name + ",Picture,Ann\r\n");
+    ClickOn(menu.GetRefreshButton());
+    ClickOn(menu.PageStrips().at(0)->GetButton());
+    ExpectOneBoxSaying(Translate("INTERNET_UNUSABLE"));
+    EXPECT_FALSE(fs::exists(user.Path() / "mods/avatars" / name)) << name;
+  }
+}
+
 TEST_F(InternetMenuTest, TheProgressBarGrowsWithTheFileAndNamesItWithoutItsFolder) {
   engine.BeginRender();
   engine.FillRect(0, 0, 1024, 768, 0xFF000000);

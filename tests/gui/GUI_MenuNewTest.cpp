@@ -69,6 +69,28 @@ TEST_F(MenuNewTest, TheAvatarsAreTheShippedPicturesInOrderAndWrapBothWays) {
   EXPECT_EQ(Menu().GetAvatar(), avatars.front());
 }
 
+// The player's own avatars are held one at a time, and no larger than the game draws them.
+TEST_F(MenuNewTest, OnlyTheShownOwnAvatarIsHeldAndNoLargerThanTheScreen) {
+  for (const char* name : {"m_large1.dds", "m_large2.dds"})  // 2048 x 1024, 1 MB of blocks
+    testsupport::WriteFile(user.Path() / "mods/avatars" / name,
+                           testsupport::DxtHeader(2048, 1024, "DXT1") + std::string(1 << 20, '\0'));
+  const std::string oldUser = Game::Instance().GetUserFolder();
+  Game::Instance().SetUserFolderForTesting(user.Str());
+  engine.AddTextureFolder(user.Str());
+  Menu().BuildAvatarList();
+  for (int i = 0; i < 2; ++i) {  // the player's own come last: m_large2, then m_large1
+    Menu().PreviousAvatar();
+    Menu().Draw();
+  }
+  std::vector<std::string> held;  // name, width and height of each
+  for (const auto& r : engine.GetTextureRecords())
+    if (r->fileName.starts_with("m_large"))
+      held.push_back(r->fileName + " " + std::to_string(r->width) + " " + std::to_string(r->height));
+  Game::Instance().SetUserFolderForTesting(oldUser);
+  Menu().BuildAvatarList();
+  EXPECT_EQ(held, std::vector<std::string>{"m_large1.dds 1024 768"});
+}
+
 TEST_F(MenuNewTest, TypingTakesLettersApostrophesAndHyphensUpTo62) {
   for (int key : {kB, kE, kOne, kSpace, kComma, kDot, kA, kApostrophe, kHyphen}) Key(key);
   EXPECT_EQ(Menu().GetName(), "Bea'-");  // the first letter upper case, the rest as typed

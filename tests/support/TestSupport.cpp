@@ -73,6 +73,14 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+std::string DxtHeader(uint32_t width, uint32_t height, const char* fourCC) {
+  std::string head = "DDS " + std::string(124, '\0');
+  for (const auto& [at, value] : {std::pair<size_t, uint32_t>{4, 124}, {12, height}, {16, width},
+                                  {76, 32}, {80, 0x4}})  // 0x4: a four-character code follows
+    for (size_t i = 0; i < 4; ++i) head[at + i] = static_cast<char>(value >> (8 * i));
+  return head.replace(84, 4, fourCC);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;

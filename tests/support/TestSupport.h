@@ -2,6 +2,7 @@
 // undo themselves, and a fatal-error catcher that turns a fatal stop into an exception.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -63,5 +64,7 @@ class FatalCatcher {
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
+// The first 128 bytes of a block-compressed DDS ("DXT1", "DXT5") of that size.
+std::string DxtHeader(uint32_t width, uint32_t height, const char* fourCC);
 
 }  // namespace testsupport
