@@ -345,17 +345,24 @@ TEST_F(GameTest, UserFoldersAreMadeUnderTheDocumentsFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(base / sub)) << sub;
 }
 
+// Only the game's own: the folders are the player's too (a browser's ".part", a file of
+// theirs that happens to end in ".tmp" and digits).
 TEST_F(GameTest, StartUpRemovesDownloadsAndWritesThatNeverFinished) {
   const auto base = dir.Path() / "home/Documents/tovel";
-  for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
-    WriteFile(base / part, "half a file");
+  const std::vector<std::string> ours = {"files.txt", "motd.txt", "mods/avatars/m_x.dds"};
+  for (const std::string& file : ours)
+    WriteFile(base / (file + InternetRequest::kUnfinishedSuffix), "half a file");
   WriteFile(base / "player_options.txt.tmp4242", "half the options");
-  WriteFile(base / "mods/avatars/m_x.dds", "whole");
+  WriteFile(base / "hints.txt.tmp7", "half the hints");
+  const std::vector<std::string> theirs = {"mods/avatars/m_y.jpg.part", "files.txt.part",
+                                           "notes.txt.tmp12"};
+  for (const std::string& file : theirs) WriteFile(base / file, "the player's");
   Game::Instance().InitUserFolders();
   EXPECT_FALSE(std::filesystem::exists(base / "player_options.txt.tmp4242"));
-  for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
-    EXPECT_FALSE(std::filesystem::exists(base / part)) << part;
-  EXPECT_EQ(ReadFile(base / "mods/avatars/m_x.dds"), "whole");
+  EXPECT_FALSE(std::filesystem::exists(base / "hints.txt.tmp7"));
+  for (const std::string& file : ours)
+    EXPECT_FALSE(std::filesystem::exists(base / (file + InternetRequest::kUnfinishedSuffix))) << file;
+  for (const std::string& file : theirs) EXPECT_EQ(ReadFile(base / file), "the player's") << file;
 }
 
 TEST_F(GameTest, UserFoldersFallBackToUserdir) {
@@ -641,9 +648,9 @@ TEST_F(GameTest, EscapeStopsADownloadOrARefreshAndTheActionWithIt) {
     EXPECT_NE(ReadFile("debugdata/debug.txt").find("stopped by the player"), std::string::npos);
     EXPECT_TRUE(menu.Messages().empty());
     EXPECT_FALSE(std::filesystem::exists(avatar));
-    EXPECT_FALSE(std::filesystem::exists(avatar.string() + ".part"));
+    EXPECT_FALSE(std::filesystem::exists(avatar.string() + InternetRequest::kUnfinishedSuffix));
     EXPECT_EQ(ReadFile(UserFolder() / "files.txt"), entries);
-    EXPECT_FALSE(std::filesystem::exists(UserFolder() / "files.txt.part"));
+    EXPECT_FALSE(std::filesystem::exists(UserFolder() / (std::string("files.txt") + InternetRequest::kUnfinishedSuffix)));
     const std::string since = server.RequestLog().substr(asked.size());
     EXPECT_EQ(since.find("motd"), std::string::npos) << since;
     EXPECT_EQ(since.find(action.what[0] == 'd' ? "files111" : "m_a"), std::string::npos) << since;

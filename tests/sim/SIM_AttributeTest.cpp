@@ -59,6 +59,26 @@ TEST(AttributeTest, BasePlusEffectsClampsToOne) {
   EXPECT_FLOAT_EQ(a.GetValue(), 1.0f);
 }
 
+// The value is carried on as effects are added (a job's many modifiers); it must still be the
+// sum in list order after a day's step, a removal or a new base.
+TEST(AttributeTest, TheValueIsTheSumInListOrderAfterEveryKindOfChange) {
+  SIM_Attribute a("stress", "STRESS", 0.1f);
+  auto sum = [&a] {
+    float v = a.GetBase();
+    for (const SIM_Effect* e : a.GetEffects()) v += e->GetAmount();
+    return std::clamp(v, 0.0f, 1.0f);
+  };
+  for (int i = 0; i < 30; ++i) a.AddEffect(0.0137f * static_cast<float>(i % 7), i % 3 ? 0.4f : 0.9f, "x");
+  EXPECT_EQ(a.GetValue(), sum());
+  SIM_Effect::DailyUpdateAll();
+  SIM_Effect::DailyUpdateAll();
+  a.AddEffect(-0.03f, 0.5f, "y");  // after some were spent and removed
+  EXPECT_EQ(a.GetValue(), sum());
+  a.SetBase(0.3f);
+  a.Recalculate();
+  EXPECT_EQ(a.GetValue(), sum());
+}
+
 TEST(AttributeTest, WarnLimitIsStrict) {
   SIM_Attribute a("tiredness", "TIRED", 0.7f);
   a.Recalculate();
