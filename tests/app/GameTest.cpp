@@ -506,6 +506,14 @@ TEST_F(GameTest, AtTheMenusTheMusicGoesOnToTheNextTrack) {
   Game::Instance().Frame();
   EXPECT_EQ(sounds.CurrentTrack(), 1);
   EXPECT_TRUE(sounds.IsMusicPlaying());
+  // Turned off at the options, the music stops at once; turned on, it plays again.
+  Game::Instance().SetMode(GAMEMODE_OPTIONS);
+  GUI_CheckButton* music = GUI_MenuOptions::Instance().GetCheck(GUI_MenuOptions::kMusic);
+  const GUI_Rect r = music->GetRect();  // its box lies at the left
+  ASSERT_TRUE(music->OnClick(r.left + 13.0f, r.top + 13.0f));
+  EXPECT_FALSE(sounds.IsMusicPlaying());
+  ASSERT_TRUE(music->OnClick(r.left + 13.0f, r.top + 13.0f));
+  EXPECT_TRUE(sounds.IsMusicPlaying());
 }
 
 TEST_F(GameTest, AFrameUpdatesDrawsAndPresents) {
@@ -742,7 +750,7 @@ TEST_F(GameTest, ATerminationSignalEndsTheGameWhileItsOwnBoxesAreShown) {
   plat::ArmTerminationBound();
   std::raise(SIGTERM);
   if (plat::TakeTerminationRequest()) std::fputs("quit told\n", stderr);
-  if (orderlyQuitBegun) plat::StandDownTerminationBound();
+  if (orderlyQuitBegun) Game::Instance().Shutdown();  // the game's own orderly quit
   std::this_thread::sleep_for(std::chrono::seconds(4));
   std::_Exit(3);
 }

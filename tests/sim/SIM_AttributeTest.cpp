@@ -68,11 +68,14 @@ TEST(AttributeTest, TheValueIsTheSumInListOrderAfterEveryKindOfChange) {
     for (const SIM_Effect* e : a.GetEffects()) v += e->GetAmount();
     return std::clamp(v, 0.0f, 1.0f);
   };
-  for (int i = 0; i < 30; ++i) a.AddEffect(0.0137f * static_cast<float>(i % 7), i % 3 ? 0.4f : 0.9f, "x");
+  for (int i = 0; i < 30; ++i) a.AddEffect(0.003f * static_cast<float>(i % 7 + 1), 0.9f, "x");
   EXPECT_EQ(a.GetValue(), sum());
+  SIM_Effect::DailyUpdateAll();  // every amount moves, none is spent
+  a.AddEffect(-0.03f, 0.5f, "y");
+  EXPECT_EQ(a.GetValue(), sum());
+  a.AddEffect(0.2f, 0.0f, "spent");
   SIM_Effect::DailyUpdateAll();
-  SIM_Effect::DailyUpdateAll();
-  a.AddEffect(-0.03f, 0.5f, "y");  // after some were spent and removed
+  a.AddEffect(0.01f, 0.5f, "z");  // after one was spent and removed
   EXPECT_EQ(a.GetValue(), sum());
   a.SetBase(0.3f);
   a.Recalculate();

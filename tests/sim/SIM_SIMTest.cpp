@@ -295,4 +295,16 @@ TEST_F(SIM_SIMTest, TheSameSeedReplaysTheSameDays) {
   EXPECT_EQ(play(), first);
 }
 
+// Without a fixed seed each start of the game draws its own numbers: two games never play
+// the same days.
+TEST_F(SIM_SIMTest, TwoStartsWithoutAFixedSeedStartFromTwoSeeds) {
+  const uint32_t kept = GetRandomState();
+  ClearFixedRandomSeed();
+  SeedGameRandom();
+  const uint32_t first = GetRandomState();
+  SeedGameRandom();
+  EXPECT_NE(GetRandomState(), first);
+  SetRandomState(kept);
+}
+
 }  // namespace
