@@ -4,8 +4,8 @@
 // A save is a small fixed subset of XML: tags without attributes, one value per element, no
 // indentation. A value element is one line "<name>text</name>"; a container has its opening
 // and closing tags on lines of their own. Lists have no count: the reader reads entries while
-// the next tag is the entry's opening tag, up to the list's bound. In values, '<' and '&' are written as "&lt;" and
-// "&amp;", so any text survives the trip.
+// the next tag is the entry's opening tag, up to the list's bound. In values, '<' and '&' are
+// written as "&lt;" and "&amp;", so any text survives the trip.
 //
 // A description is a function template over the stream S, calling in file order:
 //   s.Field(tag, field[, bound])        a value element (int, float, flag, text)
@@ -896,7 +896,8 @@ void DescribeCareer(S& s, SaveGameData& d) {
   s.Record("job_instance", d.jobInstance);
   s.Record("job_type", d.jobType);
   s.Section("jobs_applied", [&] { s.Entries("job", d.jobsApplied, kMostEntries); });
-  if (s.Optional("job_states", d.hasJobStates)) s.List("job_states", "job_state", d.jobStates, kMostEntries);
+  if (s.Optional("job_states", d.hasJobStates))
+    s.List("job_states", "job_state", d.jobStates, kMostEntries);
   if (s.Optional("legal_case", d.legalCase.present)) s.Record("legal_case", d.legalCase);
 }
 

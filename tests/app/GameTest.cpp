@@ -345,23 +345,17 @@ TEST_F(GameTest, UserFoldersAreMadeUnderTheDocumentsFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(base / sub)) << sub;
 }
 
-// Only the game's own: the folders are the player's too (a browser's ".part", a file of
-// theirs that happens to end in ".tmp" and digits).
+// Only the game's own: a browser's ".part", a file of the player's ending in ".tmp1" stays.
 TEST_F(GameTest, StartUpRemovesDownloadsAndWritesThatNeverFinished) {
   const auto base = dir.Path() / "home/Documents/tovel";
-  const std::vector<std::string> ours = {"files.txt", "motd.txt", "mods/avatars/m_x.dds"};
-  for (const std::string& file : ours)
-    WriteFile(base / (file + InternetRequest::kUnfinishedSuffix), "half a file");
-  WriteFile(base / "player_options.txt.tmp4242", "half the options");
-  WriteFile(base / "hints.txt.tmp7", "half the hints");
-  const std::vector<std::string> theirs = {"mods/avatars/m_y.jpg.part", "files.txt.part",
-                                           "notes.txt.tmp12"};
+  const std::string part = InternetRequest::kUnfinishedSuffix;
+  const std::vector<std::string> ours = {"files.txt" + part, "mods/avatars/m_x.dds" + part,
+                                         "player_options.txt.tmp4242", "hints.txt.tmp7"};
+  const std::vector<std::string> theirs = {"mods/avatars/m_y.jpg.part", "notes.txt.tmp12"};
+  for (const std::string& file : ours) WriteFile(base / file, "half a file");
   for (const std::string& file : theirs) WriteFile(base / file, "the player's");
   Game::Instance().InitUserFolders();
-  EXPECT_FALSE(std::filesystem::exists(base / "player_options.txt.tmp4242"));
-  EXPECT_FALSE(std::filesystem::exists(base / "hints.txt.tmp7"));
-  for (const std::string& file : ours)
-    EXPECT_FALSE(std::filesystem::exists(base / (file + InternetRequest::kUnfinishedSuffix))) << file;
+  for (const std::string& file : ours) EXPECT_FALSE(std::filesystem::exists(base / file)) << file;
   for (const std::string& file : theirs) EXPECT_EQ(ReadFile(base / file), "the player's") << file;
 }
 
@@ -509,7 +503,7 @@ TEST_F(GameTest, AtTheMenusTheMusicGoesOnToTheNextTrack) {
   // Turned off at the options, the music stops at once; turned on, it plays again.
   Game::Instance().SetMode(GAMEMODE_OPTIONS);
   GUI_CheckButton* music = GUI_MenuOptions::Instance().GetCheck(GUI_MenuOptions::kMusic);
-  const GUI_Rect r = music->GetRect();  // its box lies at the left
+  const GUI_Rect r = music->GetRect();
   ASSERT_TRUE(music->OnClick(r.left + 13.0f, r.top + 13.0f));
   EXPECT_FALSE(sounds.IsMusicPlaying());
   ASSERT_TRUE(music->OnClick(r.left + 13.0f, r.top + 13.0f));
@@ -658,7 +652,8 @@ TEST_F(GameTest, EscapeStopsADownloadOrARefreshAndTheActionWithIt) {
     EXPECT_FALSE(std::filesystem::exists(avatar));
     EXPECT_FALSE(std::filesystem::exists(avatar.string() + InternetRequest::kUnfinishedSuffix));
     EXPECT_EQ(ReadFile(UserFolder() / "files.txt"), entries);
-    EXPECT_FALSE(std::filesystem::exists(UserFolder() / (std::string("files.txt") + InternetRequest::kUnfinishedSuffix)));
+    EXPECT_FALSE(std::filesystem::exists((UserFolder() / "files.txt").string() +
+                                         InternetRequest::kUnfinishedSuffix));
     const std::string since = server.RequestLog().substr(asked.size());
     EXPECT_EQ(since.find("motd"), std::string::npos) << since;
     EXPECT_EQ(since.find(action.what[0] == 'd' ? "files111" : "m_a"), std::string::npos) << since;

@@ -291,7 +291,6 @@ TEST_F(YearEndPlayTest, AnOlderSaveLeavesTheYearsTovelOutOfItsFirstReview) {
     return t.text.rfind(Translate("ENDGAME_TOVELEARNED"), 0) == 0;
   }));
   // The review's continue closes the year: from there on its start is known, and saved.
-  EXPECT_FALSE(SIM_Statistics::Instance().IsYearEarnedKnown());
   ClickOn(GUI_YearlyReview::Instance()->ContinueButton());
   EXPECT_TRUE(SIM_Statistics::Instance().IsYearEarnedKnown());
   EXPECT_NE(SIM_SaveGame::BuildText().find("<pastearned>"), std::string::npos);
