@@ -12,12 +12,14 @@
 #include "engine/DebugLog.h"
 #include "engine/DisplaySettings.h"
 #include "engine/GdiText.h"
+#include "engine/InternetRequest.h"
 #include "engine/Translate.h"
 #include "engine/Utilities.h"
 #include "engine/Version.h"
 #include "gui/GUI_Backdrop.h"
 #include "gui/GUI_Cursor.h"
 #include "gui/GUI_GUI.h"
+#include "gui/GUI_HintHelp.h"
 #include "gui/GUI_LoadScreen.h"
 #include "gui/GUIButtonList.h"
 #include "gui/GUI_MenuIntro.h"
@@ -177,14 +179,19 @@ void Game::InitUserFolders() {
   for (const char* sub : {"/tovel/mods", "/tovel/mods/avatars", "/tovel/mods/jobs",
                           "/tovel/mods/portraits_m", "/tovel/mods/portraits_f"})
     EnsureDirectoryExists(base + sub);
-  // A download that never finished (the game was killed during it) left its side file.
-  const int stale = plat::RemoveFilesEndingIn(userFolder_, ".part", false) +
-                    plat::RemoveFilesEndingIn(userFolder_ + "/mods", ".part", true);
+  // A download that never finished (the game was killed during it) left its side file. The
+  // folders are the player's too: only the game's own side files and cut writes go.
+  const char* unfinished = InternetRequest::kUnfinishedSuffix;
+  const int stale = plat::RemoveFilesEndingIn(userFolder_, unfinished, false) +
+                    plat::RemoveFilesEndingIn(userFolder_ + "/mods", unfinished, true);
   if (stale > 0)
     DebugLog::Instance().Write("Removed " + std::to_string(stale) + " unfinished download(s)");
   // Likewise a write of the options, hints or display settings cut short (the saves' own are
   // swept with the saves).
-  const size_t cut = plat::RemoveInterruptedWrites(userFolder_).size();
+  const size_t cut =
+      plat::RemoveInterruptedWritesOf(userFolder_, {SIM_PlayerOptions::kFileName, kHintsFileName,
+                                                    DisplaySettings::kFileName})
+          .size();
   if (cut > 0)
     DebugLog::Instance().Write("Removed " + std::to_string(cut) + " unfinished write(s)");
 }

@@ -176,7 +176,7 @@ bool InternetRequest::DownloadFile(const std::string& remotePath, const std::str
   // The body goes to a side file that replaces the local file only when complete, so a
   // failed download never leaves half a file or destroys the copy the player had.
   const std::string target = plat::ResolvePath(localPath);
-  const std::string partial = target + ".part";
+  const std::string partial = target + kUnfinishedSuffix;
   FILE* file = nullptr;
   long status = 0;
   bool noLength = false;

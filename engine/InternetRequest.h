@@ -93,6 +93,10 @@ class InternetRequest {
   // watches arrive, and its time limit grows with its length.
   bool DownloadFile(const std::string& remotePath, const std::string& localPath, bool force,
                     const DownloadBounds& bounds = {});
+  // The side file a download is received in is the local file's name with this added: a name
+  // of the game's own, so that the start-up sweep of downloads cut short never takes a file
+  // another program left (a browser's ".part").
+  static constexpr const char* kUnfinishedSuffix = ".tovel-download";
   // Fetches the list afresh, then reads the local copy (the old one when the fetch failed)
   // into the resource entries, replacing those held. True when a list was read.
   bool LoadResourceList();

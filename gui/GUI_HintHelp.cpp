@@ -72,7 +72,7 @@ void SetHintFolder(const std::string& folder) { FolderOverride() = folder; }
 std::string HintUserFile() {
   const std::string folder =
       FolderOverride().empty() ? Shell().GetUserFolder() : FolderOverride();
-  return (folder.empty() ? std::string(".") : folder) + "/hints.txt";
+  return (folder.empty() ? std::string(".") : folder) + "/" + kHintsFileName;
 }
 
 void ClearHints() {

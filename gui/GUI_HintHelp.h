@@ -61,6 +61,8 @@ void ClearHints();
 void ShowHint(std::string key);
 // The loaded hints in table order.
 const std::vector<HintRecord>& Hints();
-// The folder of "hints.txt": the game's user folder unless set (tests use a temporary one).
+// The file in the user folder that remembers the hints shown.
+inline constexpr const char* kHintsFileName = "hints.txt";
+// The folder of the hints file: the game's user folder unless set (tests use a temporary one).
 void SetHintFolder(const std::string& folder);
 std::string HintUserFile();

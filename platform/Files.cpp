@@ -320,18 +320,21 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-std::vector<std::string> RemoveInterruptedWrites(const std::string& folder,
-                                                 const std::string& of) {
+namespace {
+// Removes "<name>.tmp<digits>" for every name `ours` takes.
+template <class Ours>
+std::vector<std::string> RemoveTempFilesOf(const std::string& folder, Ours ours) {
   std::vector<std::string> removed;
   const std::string resolved = ResolvePath(folder);
   DIR* dir = ::opendir(resolved.c_str());
   if (!dir) return removed;
-  const std::string mark = of + kTempMark;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    const size_t at = name.rfind(mark);
-    if (at == std::string::npos || at == 0 || at + mark.size() == name.size() ||
-        name.find_first_not_of("0123456789", at + mark.size()) != std::string::npos)
+    const size_t at = name.rfind(kTempMark);
+    const size_t digits = at + std::char_traits<char>::length(kTempMark);
+    if (at == std::string::npos || digits == name.size() ||
+        name.find_first_not_of("0123456789", digits) != std::string::npos ||
+        !ours(name.substr(0, at)))
       continue;
     const std::string full = Join(resolved, name);
     struct stat st{};
@@ -340,6 +343,22 @@ std::vector<std::string> RemoveInterruptedWrites(const std::string& folder,
   }
   ::closedir(dir);
   return removed;
+}
+}  // namespace
+
+std::vector<std::string> RemoveInterruptedWrites(const std::string& folder,
+                                                 const std::string& of) {
+  return RemoveTempFilesOf(folder, [&of](const std::string& name) {
+    return name.size() > of.size() && name.compare(name.size() - of.size(), of.size(), of) == 0;
+  });
+}
+
+std::vector<std::string> RemoveInterruptedWritesOf(const std::string& folder,
+                                                   const std::vector<std::string>& names) {
+  return RemoveTempFilesOf(folder, [&names](const std::string& name) {
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const std::string& own) { return EqualsIgnoreCase(own, name); });
+  });
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {

@@ -55,6 +55,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // ending in it ("<name><of>.tmp<process id>"). Returns the names removed.
 std::vector<std::string> RemoveInterruptedWrites(const std::string& folder,
                                                  const std::string& of = {});
+// The same for the files named in full (in any case): a folder the player keeps files of
+// their own in loses only the game's.
+std::vector<std::string> RemoveInterruptedWritesOf(const std::string& folder,
+                                                   const std::vector<std::string>& names);
 // Whether WriteFileAtomically syncs the file and its folder to disk before it returns (the
 // default). Only a measurement turns it off, to time the work apart from the disk's wait.
 void SetDurableWrites(bool durable);

@@ -40,7 +40,7 @@ SIM_Attribute::SIM_Attribute(const std::string& name, const std::string& guiName
 }
 
 SIM_Attribute::~SIM_Attribute() {
-  while (!effects_.empty()) delete effects_.back();  // each effect unlinks itself
+  SIM_Effect::DeleteList(effects_);
   auto& all = Registry();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
   for (SIM_Attribute* other : all)
@@ -111,9 +111,16 @@ void SIM_Attribute::SetParent(SIM_Attribute* parent, float factor) {
 }
 
 void SIM_Attribute::Recalculate() {
-  float v = base_;
-  for (const SIM_Effect* e : effects_) v += e->GetAmount();
-  value_ = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+  // The sum runs from the base through the effects in list order, whether made anew or
+  // carried on over the effects appended since: the same additions in the same order, so
+  // the same float, at the cost of the new effects alone (a job's modifiers add many).
+  if (sumGeneration_ != SIM_Effect::Generation() || summed_ > effects_.size()) {
+    sum_ = base_;
+    summed_ = 0;
+    sumGeneration_ = SIM_Effect::Generation();
+  }
+  for (; summed_ < effects_.size(); ++summed_) sum_ += effects_[summed_]->GetAmount();
+  value_ = sum_ < 0.0f ? 0.0f : (sum_ > 1.0f ? 1.0f : sum_);
 }
 
 void SIM_Attribute::ShowDetails() { Screens().OpenAttributeDetails(this); }

@@ -50,7 +50,10 @@ class SIM_Attribute : public SIM_NamedValue {
   bool IsPastWarnLimit() const;
 
   float GetBase() const { return base_; }
-  void SetBase(float base) { base_ = base; }
+  void SetBase(float base) {
+    base_ = base;
+    summed_ = kNothingSummed;
+  }
   bool GetFlag1() const { return flag1_; }
   bool IsRisingGood() const { return risingIsGood_; }
   // The table's three texts: what the attribute is (shown in its details), the text for a
@@ -92,4 +95,10 @@ class SIM_Attribute : public SIM_NamedValue {
   std::string parentName_;
   float parentFactor_ = 1.0f;
   std::vector<SIM_Effect*> effects_;
+  // Recalculate's sum of the base and the first summed_ effects, made while the effects'
+  // generation was sumGeneration_.
+  static constexpr size_t kNothingSummed = static_cast<size_t>(-1);
+  float sum_ = 0.0f;
+  size_t summed_ = kNothingSummed;
+  unsigned long long sumGeneration_ = 0;
 };

@@ -27,10 +27,22 @@ class SIM_Effect {
   // The daily step of every effect, then every spent effect is deleted.
   static void DailyUpdateAll();
   static size_t CountAll();
+  // Deletes every effect of the owner's list, taking them out of the list of all effects in
+  // one pass (one at a time would cost the square of their number).
+  static void DeleteList(std::vector<SIM_Effect*>& owner);
+  // Counts every change to an effect that was there before: an amount's step or an effect
+  // deleted. While it stays the same, an owner's list has only had effects appended, so a sum
+  // over it can be carried on rather than made again (SIM_Attribute::Recalculate).
+  static unsigned long long Generation();
 
  private:
+  // Deletes the effects `doomed` picks, each list walked once, the others kept in order.
+  template <class Pick>
+  static void DeleteWhere(Pick doomed);
+
   float degrade_;
   float amount_;
   std::string debugName_;
   std::vector<SIM_Effect*>* owner_;
+  bool inAll_ = true;  // still in the list of all effects
 };

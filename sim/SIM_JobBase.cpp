@@ -50,6 +50,36 @@ void Erase(std::vector<SIM_JobBase*>& list, const SIM_JobBase* job) {
   list.erase(std::remove(list.begin(), list.end(), job), list.end());
 }
 
+// A job's lists from a table row or a job file are read as far as their bounds; what lies
+// past them is left out, and the log says so once for the job.
+class LeftOut {
+ public:
+  explicit LeftOut(const SIM_JobBase& job) : job_(job) {}
+  bool RoomForEffect() { return Room(job_.GetModifiers().size(), SIM_JobBase::kMostModifiers); }
+  bool RoomForRequirement() {
+    return Room(job_.GetPrerequisites().size(), SIM_JobBase::kMostPrerequisites);
+  }
+  void Tell() const {
+    if (count_ > 0)
+      LogWarning(("Job " + job_.GetName() + " gives " + std::to_string(count_) +
+                  " effects or requirements past what a job holds; they are left out")
+                     .c_str(),
+                 "SIM_JobBase", __LINE__);
+  }
+
+ private:
+  bool Room(size_t held, size_t most) {
+    if (held < most) return true;
+    ++count_;
+    return false;
+  }
+  const SIM_JobBase& job_;
+  size_t count_ = 0;
+};
+
+// A salary from a job file, within what a job may pay.
+float Salary(float salary) { return std::clamp(salary, 0.0f, SIM_JobBase::kMostSalary); }
+
 // "min,max" into two floats; a missing half reads 0.
 void ReadTipPair(const std::string& text, float& minTip, float& maxTip) {
   StringTokenizer tokens;
@@ -92,8 +122,15 @@ void SIM_JobBase::LoadAll(const std::string& jobsFile, const std::string& indust
 void SIM_JobBase::LoadMods() {
   if (C().userFolder.empty()) return;
   const std::string folder = C().userFolder + "/mods/jobs/";
+  size_t read = 0;
   for (const plat::DirEntry& entry : plat::ListMatching(folder + "*.txt")) {
     if (entry.isDirectory) continue;
+    if (read++ == kMostModFiles) {
+      LogWarning(("More job files than a game reads in " + folder + "; the rest are left out")
+                     .c_str(),
+                 "SIM_JobBase", __LINE__);
+      break;
+    }
     if (auto job = ReadModFile(folder + entry.name)) Add(std::move(job), false);
   }
 }
@@ -118,6 +155,7 @@ std::unique_ptr<SIM_JobBase> SIM_JobBase::ReadCsvRow(const std::string& line) {
   const std::string name = TrimField(tokens.NextString());
   if (name.empty()) return nullptr;
   auto job = std::make_unique<SIM_JobBase>(name);
+  LeftOut leftOut(*job);
   job->guiName_ = TrimField(tokens.NextString());
   job->maleDesc_ = TrimField(tokens.NextString());
   job->femaleDesc_ = TrimField(tokens.NextString());
@@ -144,12 +182,14 @@ std::unique_ptr<SIM_JobBase> SIM_JobBase::ReadCsvRow(const std::string& line) {
       continue;
     }
     if (modifiers) {
-      job->AddModifier(field);
+      if (leftOut.RoomForEffect()) job->AddModifier(field);
     } else {
+      if (!leftOut.RoomForRequirement()) continue;
       if (field.size() > kMaxPrerequisiteText) field.resize(kMaxPrerequisiteText);
       job->AddPrerequisite(field, false, false);
     }
   }
+  leftOut.Tell();
   job->duration_ = -1;
   // The no-job entry leaves the day free (two activity slots, the benefit).
   job->worksInTheDay_ = name != "unemployed";
@@ -166,14 +206,15 @@ std::unique_ptr<SIM_JobBase> SIM_JobBase::ReadModFile(const std::string& path) {
     return nullptr;
   }
   auto job = std::make_unique<SIM_JobBase>(name);
+  LeftOut leftOut(*job);
   job->guiName_ = general.GetValue("guiname");
   job->maleDesc_ = general.GetValue("maledesc");
   job->femaleDesc_ = general.GetValue("femaledesc");
   job->employer_ = general.GetValue("employer");
   job->workplace_ = general.GetValue("workplace");
   job->industry_ = TrimField(general.GetValue("industry"));
-  job->minSalary_ = general.GetFloat("minsalary", 0.0f);
-  job->maxSalary_ = general.GetFloat("maxsalary", 0.0f);
+  job->minSalary_ = Salary(general.GetFloat("minsalary", 0.0f));
+  job->maxSalary_ = Salary(general.GetFloat("maxsalary", 0.0f));
   const std::string tips = general.GetValue("tips");
   if (!tips.empty()) ReadTipPair(tips, job->minTip_, job->maxTip_);
   job->locked_ = general.GetInt("locked") != 0;
@@ -198,13 +239,17 @@ std::unique_ptr<SIM_JobBase> SIM_JobBase::ReadModFile(const std::string& path) {
   ConfigFile prereq;
   prereq.LoadSection("prereq", path);
   for (const ConfigEntry& e : prereq.GetEntries()) {
+    if (!leftOut.RoomForRequirement()) continue;
     std::string text = e.value;
     if (text.size() > kMaxPrerequisiteText) text.resize(kMaxPrerequisiteText);
     job->AddPrerequisite(text, false, false);
   }
   ConfigFile effects;
   effects.LoadSection("effects", path);
-  for (const ConfigEntry& e : effects.GetEntries()) job->AddModifier(e.value);
+  for (const ConfigEntry& e : effects.GetEntries()) {
+    if (leftOut.RoomForEffect()) job->AddModifier(e.value);
+  }
+  leftOut.Tell();
   return job;
 }
 

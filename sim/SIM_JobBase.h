@@ -26,6 +26,15 @@ class SIM_JobBase : public SIM_TimeChunkType {
   // The salary is yearly; a year holds this many working days (365 * 5 / 7 in single
   // precision).
   static constexpr float kWorkingDaysPerYear = 260.714294f;
+  // What one job may bring, from the tables, a job file or a save: a job file downloaded or
+  // written by hand is read as far as these. The tables give a job at most a few effects and
+  // requirements and a salary of at most 140,000; a work day applies every effect once.
+  static constexpr size_t kMostModifiers = 100;
+  static constexpr size_t kMostPrerequisites = 100;
+  // A day's pay at this salary stays far inside the cash's bound.
+  static constexpr float kMostSalary = 10000000.0f;
+  // Job files read from the mods folder; each is a catalogue entry a save keeps the state of.
+  static constexpr size_t kMostModFiles = 1000;
 
   explicit SIM_JobBase(const std::string& name);
   ~SIM_JobBase() override;

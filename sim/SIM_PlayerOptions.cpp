@@ -100,6 +100,16 @@ void SIM_PlayerOptions::Clear() {
   config_.fill(0.0f);
   toggle_.fill(false);
   id_.clear();
+  keepFile_ = false;
+}
+
+void SIM_PlayerOptions::SetDefaults() {
+  for (int i = 0; i < kConfigCount; ++i) config_[i] = kFirstStartConfig[i];
+  for (int i = 0; i < kToggleCount; ++i) toggle_[i] = kFirstStartToggle[i];
+  // The id names the player's community page, so the very first start needs one too.
+  if (id_.size() < kMinIdLength) MakeNewId();
+  // The first start's mouse moves as every later start's will with the same option.
+  if (mouseSpeedSink_) mouseSpeedSink_(config_[kMouseSpeed]);
 }
 
 void SIM_PlayerOptions::MakeNewId() {
@@ -112,14 +122,22 @@ void SIM_PlayerOptions::MakeNewId() {
 }
 
 void SIM_PlayerOptions::Load() {
-  if (path_.empty() || !FileExists(path_)) {
-    for (int i = 0; i < kConfigCount; ++i) config_[i] = kFirstStartConfig[i];
-    for (int i = 0; i < kToggleCount; ++i) toggle_[i] = kFirstStartToggle[i];
-    // The id names the player's community page, so the very first start needs one too.
-    if (id_.size() < kMinIdLength) MakeNewId();
+  keepFile_ = false;
+  if (path_.empty() || !plat::PathExists(path_)) {
+    SetDefaults();
     Save();
-    // The first start's mouse moves as every later start's will with the same option.
-    if (mouseSpeedSink_) mouseSpeedSink_(config_[kMouseSpeed]);
+    return;
+  }
+  // A file that is there but cannot be read (no permission, not a file, far too large) is
+  // still the player's: this run plays on the defaults and never writes over it.
+  std::string bytes;
+  if (!plat::ReadFileBytes(path_, bytes)) {
+    keepFile_ = true;
+    SetDefaults();
+    LogWarning(("The options file cannot be read; it is kept as it is and this run plays on "
+                "the defaults: " + path_)
+                   .c_str(),
+               "SIM_PlayerOptions", __LINE__);
     return;
   }
 
@@ -169,7 +187,7 @@ bool SIM_PlayerOptions::Save() const {
   for (int i = 0; i < kToggleCount; ++i)
     text += std::string(kToggleKeys[i]) + " = " + (toggle_[i] ? "1" : "0") + "\n";
   text += "\n[ID]\nid = " + id_ + "\n";
-  if (path_.empty() || !plat::WriteFileAtomically(path_, text)) {
+  if (path_.empty() || keepFile_ || !plat::WriteFileAtomically(path_, text)) {
     LogWarning("Failed to save variables", "SIM_PlayerOptions", 120);
     return false;
   }

@@ -59,7 +59,9 @@ class SIM_PlayerOptions {
   // and written at once. A missing or empty config key reads 0.5, and so does a value outside
   // 0..1 (logged); a missing toggle takes its own default. An id
   // shorter than 7 characters is replaced by 9 random digits (0..8 each), written with the
-  // next save. The mouse speed is handed to the input (see SetMouseSpeedSink).
+  // next save. The mouse speed is handed to the input (see SetMouseSpeedSink). A file that is
+  // there but cannot be read is kept: the run plays on the first-start values, says so in
+  // the log, and never writes the file.
   void Load();
   // Writes the three sections through a temporary file and a rename, so a crash never leaves
   // a cut-off file (which would silently turn toggles off). A failure only warns
@@ -77,10 +79,13 @@ class SIM_PlayerOptions {
   SIM_PlayerOptions() = default;
   // 9 random digits (0..8 each).
   void MakeNewId();
+  // The first-start values, an id when there is none, and the mouse speed handed on.
+  void SetDefaults();
 
   std::array<float, kConfigCount> config_ = {};
   std::array<bool, kToggleCount> toggle_ = {};
   std::string id_;
   std::string path_;
+  bool keepFile_ = false;  // the file could not be read: it is never written over
   std::function<void(float)> mouseSpeedSink_;
 };

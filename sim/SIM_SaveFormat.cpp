@@ -4,8 +4,8 @@
 // A save is a small fixed subset of XML: tags without attributes, one value per element, no
 // indentation. A value element is one line "<name>text</name>"; a container has its opening
 // and closing tags on lines of their own. Lists have no count: the reader reads entries while
-// the next tag is the entry's opening tag. In values, '<' and '&' are written as "&lt;" and
-// "&amp;", so any text survives the trip.
+// the next tag is the entry's opening tag, up to the list's bound. In values, '<' and '&' are
+// written as "&lt;" and "&amp;", so any text survives the trip.
 //
 // A description is a function template over the stream S, calling in file order:
 //   s.Field(tag, field[, bound])        a value element (int, float, flag, text)
@@ -13,9 +13,10 @@
 //   s.Maybe(tag, field, codec, absent)  a value element a file may leave out (`absent` then)
 //   s.Section(tag, body)                a container around what `body` describes
 //   s.Record(tag, record)               a container around the record's own description
-//   s.List(tag, entry, list)            a container of entries, each described by Describe
-//   s.Entries(entry, list[, body])      entries without a container
-//   s.Values(tag, list)                 value elements, one per item
+//   s.List(tag, entry, list, most)      a container of entries, each described by Describe
+//   s.Entries(entry, list, most[, body]) entries without a container
+//   s.Values(tag, list, most)           value elements, one per item
+// Every list names the most entries it may hold (`most`).
 //   s.Since(version)                    true when the file's version has the fields after it
 //   s.Optional(tag, has)                an element a file may leave out: present when the next
 //                                       tag is `tag` (reading) or when `has` is set (writing)
@@ -35,6 +36,7 @@
 #include "engine/Utilities.h"
 #include "engine/Version.h"
 #include "sim/SIM_Date.h"
+#include "sim/SIM_JobBase.h"
 #include "sim/SIM_JobInstance.h"
 #include "sim/SIM_JobOffer.h"
 #include "sim/SIM_LoadGame.h"
@@ -105,6 +107,27 @@ constexpr Bound kGrade{0, SIM_JobInstance::kTopLevel, "the job grade is out of r
 constexpr Bound kPoolCounter{0, kHighest, "an entertainment job's counter is out of range"};
 constexpr Bound kOfferDays{0, SIM_JobOffer::kDaysToAnswer, "an offer's days are out of range"};
 constexpr Bound kMailKind{0, SIM_MailItem::kKinds - 1, "a mail item of no known kind"};
+
+// ---- Bounds of a loaded list ----
+
+// The most entries a list may hold; the reader refuses the one past it before reading on, so
+// a file cannot make the load, or the days after it, cost the square of a length it chose.
+struct Most {
+  size_t entries;
+  const char* why;
+};
+// A game's lists follow its tables (a few hundred rows) and its people (a handful of friends
+// and the characters met over ten years); in a ten-year game none passes a few hundred.
+constexpr Most kMostEntries{10000, "a list holds more entries than a game makes"};
+// An attribute's effects decay within days; a ten-year game holds a few dozen at most. A
+// job whose effects never decay adds its own each work day, so the bound leaves room for
+// that over a whole game as well.
+constexpr Most kMostEffects{100000, "an attribute holds more effects than a game makes"};
+// A job's own lists, bounded as the job files that bring them are.
+constexpr Most kMostModifiers{SIM_JobBase::kMostModifiers,
+                              "a job holds more effects than a job file may give"};
+constexpr Most kMostPrerequisites{SIM_JobBase::kMostPrerequisites,
+                                  "a job holds more requirements than a job file may give"};
 
 // A list of numbers held in one element (the statistics' floats, a project's chunks).
 template <class T>
@@ -289,20 +312,20 @@ class Stream {
     Section(tag, [&] { Describe(self(), record); });
   }
   template <class T, class F>
-  void Entries(const char* tag, std::vector<T>& list, F&& body) {
-    for (size_t i = 0; self().More(tag, list, i); ++i) Section(tag, [&] { body(list[i]); });
+  void Entries(const char* tag, std::vector<T>& list, const Most& most, F&& body) {
+    for (size_t i = 0; self().More(tag, list, i, most); ++i) Section(tag, [&] { body(list[i]); });
   }
   template <class T>
-  void Entries(const char* tag, std::vector<T>& list) {
-    Entries(tag, list, [this](T& entry) { Describe(self(), entry); });
+  void Entries(const char* tag, std::vector<T>& list, const Most& most) {
+    Entries(tag, list, most, [this](T& entry) { Describe(self(), entry); });
   }
   template <class T>
-  void List(const char* tag, const char* entry, std::vector<T>& list) {
-    Section(tag, [&] { Entries(entry, list); });
+  void List(const char* tag, const char* entry, std::vector<T>& list, const Most& most) {
+    Section(tag, [&] { Entries(entry, list, most); });
   }
   template <class T>
-  void Values(const char* tag, std::vector<T>& list) {
-    for (size_t i = 0; self().More(tag, list, i); ++i) Field(tag, list[i]);
+  void Values(const char* tag, std::vector<T>& list, const Most& most) {
+    for (size_t i = 0; self().More(tag, list, i, most); ++i) Field(tag, list[i]);
   }
   template <class T>
   void Field(const char* tag, T& field, const Bound& bound = kAny) {
@@ -322,7 +345,7 @@ class Writer : public Stream<Writer> {
   void Open(const char* tag) { (out_ += '<').append(tag) += ">\n"; }
   void Close(const char* tag) { (out_ += "</").append(tag) += ">\n"; }
   template <class T>
-  bool More(const char*, const std::vector<T>& list, size_t i) {
+  bool More(const char*, const std::vector<T>& list, size_t i, const Most&) {
     return i < list.size();
   }
   template <class T, class Codec>
@@ -354,8 +377,9 @@ class Reader : public Stream<Reader> {
   void Open(const char* tag) { Expect(tag); }
   void Close(const char* tag) { Expect(std::string("/") + tag); }
   template <class T>
-  bool More(const char* tag, std::vector<T>& list, size_t) {
+  bool More(const char* tag, std::vector<T>& list, size_t, const Most& most) {
     if (!Peek(tag)) return false;
+    if (list.size() >= most.entries) Bad(std::string(most.why) + ": ", tag);
     list.emplace_back();
     return true;
   }
@@ -444,7 +468,8 @@ class Checker : public Stream<Checker> {
   void Open(const char*) {}
   void Close(const char*) {}
   template <class T>
-  bool More(const char*, const std::vector<T>& list, size_t i) {
+  bool More(const char*, const std::vector<T>& list, size_t i, const Most& most) {
+    if (i == 0 && !error && list.size() > most.entries) error = most.why;
     return i < list.size();
   }
   template <class T, class Codec>
@@ -473,8 +498,14 @@ class Clamper : public Stream<Clamper> {
  public:
   void Open(const char*) {}
   void Close(const char*) {}
+  // A list past its bound keeps its first entries: a save that loads, rather than one that
+  // holds everything and is refused.
   template <class T>
-  bool More(const char*, const std::vector<T>& list, size_t i) {
+  bool More(const char* tag, std::vector<T>& list, size_t i, const Most& most) {
+    if (i == 0 && list.size() > most.entries) {
+      list.resize(most.entries);
+      if (clamped++ == 0) first = tag;
+    }
     return i < list.size();
   }
   template <class T, class Codec>
@@ -542,7 +573,7 @@ void Describe(S& s, SaveAttribute& a) {
   s.Field("warnlimit", a.warnLimit, kLevel);
   s.Field("highdesc", a.highDesc);
   s.Field("lowdesc", a.lowDesc);
-  s.Entries("sim_effect", a.effects);
+  s.Entries("sim_effect", a.effects, kMostEffects);
   // As the game last worked it out, after its effects.
   if (s.Since(st::kVersionExact)) s.Field("value", a.value, kLevel);
 }
@@ -565,9 +596,9 @@ template <class S>
 void Describe(S& s, SavePlayer& p) {
   s.Field("SLID", p.slid, kSLID);
   s.Field("forename", p.forename);
-  s.List("attributes", "attribute", p.attributes);
-  s.List("skills", "skill", p.skills);
-  s.List("boredom", "boredom_item", p.boredom);
+  s.List("attributes", "attribute", p.attributes, kMostEntries);
+  s.List("skills", "skill", p.skills, kMostEntries);
+  s.List("boredom", "boredom_item", p.boredom, kMostEntries);
   s.Field("avatar_texture", p.avatarTexture);
   if (s.Since(st::kVersionExact)) s.Field("socialclass", p.socialClass);
 }
@@ -609,11 +640,11 @@ void Describe(S& s, SaveNPC& n) {
   s.Coded("dob", n, BirthDate{});
   s.Field("gender", n.gender, kGender);
   s.Field("unlockable", n.unlockable);
-  s.List("interests", "interest", n.interests);
-  s.List("skills", "skill", n.skills);
+  s.List("interests", "interest", n.interests, kMostEntries);
+  s.List("skills", "skill", n.skills, kMostEntries);
   s.Field("character_type", n.characterType);
-  s.List("boredom", "boredom_item", n.boredom);
-  s.List("memories", "memory", n.memories);
+  s.List("boredom", "boredom_item", n.boredom, kMostEntries);
+  s.List("memories", "memory", n.memories, kMostEntries);
   if (s.Since(st::kVersionExact)) {
     s.Field("invitedtoday", n.invitedToday);
     s.Field("socialclass", n.socialClass);
@@ -678,7 +709,7 @@ void Describe(S& s, SaveJobType& j) {
   if (s.Since(st::kVersionLocked)) s.Field("locked", j.locked);
   s.Field("rarity", j.rarity);
   s.Field("sociability", j.sociability);
-  s.List("modifiers", "modifier", j.modifiers);
+  s.List("modifiers", "modifier", j.modifiers, kMostModifiers);
 }
 
 // A job in its apply cool-down.
@@ -740,8 +771,8 @@ void Describe(S& s, SaveEntertainJob& j) {
   s.Field("rarity", j.rarity);
   s.Field("sociability", j.sociability);
   s.Field("socialtovel", j.socialTovel);
-  s.List("prereqs", "prereq", j.prereqs);
-  s.List("modifiers", "modifier", j.modifiers);
+  s.List("prereqs", "prereq", j.prereqs, kMostPrerequisites);
+  s.List("modifiers", "modifier", j.modifiers, kMostModifiers);
 }
 
 // An answer to an application; its job by name, a pool job by its place in the pool (-1 for
@@ -807,7 +838,7 @@ void Describe(S& s, SaveInvitation& i) {
   s.Field("inviter", i.inviter);
   s.Field("type", i.type);
   s.Field("kind", i.kind);
-  s.Section("guests", [&] { s.Values("guest", i.guests); });
+  s.Section("guests", [&] { s.Values("guest", i.guests, kMostEntries); });
   s.Field("accepted", i.accepted);
   s.Field("lapsed", i.lapsed);
   s.Field("payoffer", i.payOffer);
@@ -845,14 +876,14 @@ void Describe(S& s, SaveMail& m) {
 // Lists of names, each entry an element holding one value.
 template <class S>
 void Names(S& s, const char* tag, const char* entry, std::vector<std::string>& names) {
-  s.Entries(entry, names, [&](std::string& name) { s.Field(tag, name); });
+  s.Entries(entry, names, kMostEntries, [&](std::string& name) { s.Field(tag, name); });
 }
 
 // A pair of a name and its count or flag, as an entry of two elements.
 template <class S, class T>
 void Pairs(S& s, const char* entry, const char* first, const char* second,
            std::vector<std::pair<std::string, T>>& pairs, const Bound& bound = kAny) {
-  s.Entries(entry, pairs, [&](std::pair<std::string, T>& p) {
+  s.Entries(entry, pairs, kMostEntries, [&](std::pair<std::string, T>& p) {
     s.Field(first, p.first);
     s.Field(second, p.second, bound);
   });
@@ -864,8 +895,9 @@ template <class S>
 void DescribeCareer(S& s, SaveGameData& d) {
   s.Record("job_instance", d.jobInstance);
   s.Record("job_type", d.jobType);
-  s.Section("jobs_applied", [&] { s.Entries("job", d.jobsApplied); });
-  if (s.Optional("job_states", d.hasJobStates)) s.List("job_states", "job_state", d.jobStates);
+  s.Section("jobs_applied", [&] { s.Entries("job", d.jobsApplied, kMostEntries); });
+  if (s.Optional("job_states", d.hasJobStates))
+    s.List("job_states", "job_state", d.jobStates, kMostEntries);
   if (s.Optional("legal_case", d.legalCase.present)) s.Record("legal_case", d.legalCase);
 }
 
@@ -908,7 +940,7 @@ void DescribeAchievements(S& s, SaveGameData& d) {
   s.Record("screenplay", d.projects[1]);
   s.Record("theory", d.projects[2]);
   s.Record("story", d.projects[3]);
-  s.List("royalties", "royalty", d.royalties);
+  s.List("royalties", "royalty", d.royalties, kMostEntries);
   if (s.Since(st::kVersionStrings)) s.Section("strings", [&] { Names(s, "key", "string", d.achievements); });
 }
 
@@ -938,7 +970,7 @@ void DescribeClosing(S& s, SaveGameData& d) {
     s.Coded("random", d.randomState, RandomState{});
     s.Field("weatherdays", d.weatherDays, kDays);
     s.Field("friendtoday", d.friendMadeToday);
-    s.Section("portraitsused", [&] { s.Values("name", d.portraitsUsed); });
+    s.Section("portraitsused", [&] { s.Values("name", d.portraitsUsed, kMostEntries); });
   });
 }
 
@@ -952,33 +984,33 @@ void DescribeDay(S& s, SaveGameData& d) {
   if (s.Optional("entertainment_jobs", d.hasEntertainJobs)) {
     s.Section("entertainment_jobs", [&] {
       s.Field("held", d.heldPoolJob);
-      s.Entries("entertainment_job", d.entertainJobs);
+      s.Entries("entertainment_job", d.entertainJobs, kMostEntries);
     });
-    s.List("job_offers", "job_offer", d.jobOffers);
+    s.List("job_offers", "job_offer", d.jobOffers, kMostEntries);
   }
   if (s.Optional("venues", d.hasVenues)) {
     s.Section("venues", [&] {
       s.Field("matchdue", d.bowlingDue);
       s.Section("movies", [&] {
         s.Field("position", d.moviePosition);
-        s.Section("release", [&] { s.Values("index", d.movieRelease); });
-        s.Entries("movie", d.movies);
+        s.Section("release", [&] { s.Values("index", d.movieRelease, kMostEntries); });
+        s.Entries("movie", d.movies, kMostEntries);
       });
-      s.List("restaurants", "restaurant", d.restaurants);
+      s.List("restaurants", "restaurant", d.restaurants, kMostEntries);
     });
   }
   if (s.Optional("social", d.hasSocial)) {
     s.Section("social", [&] {
-      s.List("invitations", "invitation", d.invitations);
+      s.List("invitations", "invitation", d.invitations, kMostEntries);
       s.Section("smalltalk", [&] {
-        s.Section("topics", [&] { s.Values("topic", d.smallTalkTopics); });
-        s.Entries("news", d.smallTalkNews);
+        s.Section("topics", [&] { s.Values("topic", d.smallTalkTopics, kMostEntries); });
+        s.Entries("news", d.smallTalkNews, kMostEntries);
       });
-      s.List("rumours", "rumour", d.rumours);
+      s.List("rumours", "rumour", d.rumours, kMostEntries);
     });
   }
   if (s.Gated(d.hasMail, st::kVersionMail)) {
-    s.List("mail", "item", d.mail);
+    s.List("mail", "item", d.mail, kMostEntries);
     if (s.Since(st::kVersionDescription)) s.Field("avatardescription", d.avatarDescription);
   }
 }
@@ -989,8 +1021,8 @@ void Describe(S& s, SaveGameData& d) {
   s.UseVersion(d);
   s.Record("vesk", d.player);
   s.Section("finances", [&] { s.Field("cash", d.cash, kMoney); });
-  s.List("npcs", "npc", d.npcs);
-  s.List("relationships", "relationship", d.relationships);
+  s.List("npcs", "npc", d.npcs, kMostEntries);
+  s.List("relationships", "relationship", d.relationships, kMostEntries);
   DescribeCareer(s, d);
   s.Section("tovel", [&] {
     s.Field("earned", d.tovelEarned, kScore);
@@ -1001,7 +1033,7 @@ void Describe(S& s, SaveGameData& d) {
   // ones that cannot be bought again.
   s.Section("assets", [&] {
     Pairs(s, "asset", "name", "owned", d.assets);
-    s.Values("withdrawn", d.assetsWithdrawn);
+    s.Values("withdrawn", d.assetsWithdrawn, kMostEntries);
   });
   s.Section("crime", [&] {
     s.Field("daystonextmugging", d.daysToMugging, kDays);
@@ -1009,7 +1041,7 @@ void Describe(S& s, SaveGameData& d) {
   });
   s.Section("date", [&] { DescribeDate(s, d); });
   s.Section("globals", [&] {
-    s.Entries("global", d.globals, [&](SaveNamedValue& g) {
+    s.Entries("global", d.globals, kMostEntries, [&](SaveNamedValue& g) {
       s.Field("name", g.name);
       s.Field("guiname", g.guiName);
       s.Field("value", g.value, kGlobal);
@@ -1131,7 +1163,8 @@ void KeepWithinBounds(SaveGameData& data) {
   clamper.Record("xml", data);
   if (clamper.clamped == 0) return;
   LogWarning(("Saved " + std::to_string(clamper.clamped) +
-              " numbers past what a save holds at their bounds, the first " + clamper.first)
+              " numbers or lists past what a save holds at their bounds, the first " +
+              clamper.first)
                  .c_str(),
              "SIM_SaveFormat", __LINE__);
 }

@@ -345,17 +345,18 @@ TEST_F(GameTest, UserFoldersAreMadeUnderTheDocumentsFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(base / sub)) << sub;
 }
 
+// Only the game's own: a browser's ".part", a file of the player's ending in ".tmp1" stays.
 TEST_F(GameTest, StartUpRemovesDownloadsAndWritesThatNeverFinished) {
   const auto base = dir.Path() / "home/Documents/tovel";
-  for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
-    WriteFile(base / part, "half a file");
-  WriteFile(base / "player_options.txt.tmp4242", "half the options");
-  WriteFile(base / "mods/avatars/m_x.dds", "whole");
+  const std::string part = InternetRequest::kUnfinishedSuffix;
+  const std::vector<std::string> ours = {"files.txt" + part, "mods/avatars/m_x.dds" + part,
+                                         "player_options.txt.tmp4242", "hints.txt.tmp7"};
+  const std::vector<std::string> theirs = {"mods/avatars/m_y.jpg.part", "notes.txt.tmp12"};
+  for (const std::string& file : ours) WriteFile(base / file, "half a file");
+  for (const std::string& file : theirs) WriteFile(base / file, "the player's");
   Game::Instance().InitUserFolders();
-  EXPECT_FALSE(std::filesystem::exists(base / "player_options.txt.tmp4242"));
-  for (const char* part : {"files.txt.part", "motd.txt.part", "mods/avatars/m_x.dds.part"})
-    EXPECT_FALSE(std::filesystem::exists(base / part)) << part;
-  EXPECT_EQ(ReadFile(base / "mods/avatars/m_x.dds"), "whole");
+  for (const std::string& file : ours) EXPECT_FALSE(std::filesystem::exists(base / file)) << file;
+  for (const std::string& file : theirs) EXPECT_EQ(ReadFile(base / file), "the player's") << file;
 }
 
 TEST_F(GameTest, UserFoldersFallBackToUserdir) {
@@ -499,6 +500,14 @@ TEST_F(GameTest, AtTheMenusTheMusicGoesOnToTheNextTrack) {
   Game::Instance().Frame();
   EXPECT_EQ(sounds.CurrentTrack(), 1);
   EXPECT_TRUE(sounds.IsMusicPlaying());
+  // Turned off at the options, the music stops at once; turned on, it plays again.
+  Game::Instance().SetMode(GAMEMODE_OPTIONS);
+  GUI_CheckButton* music = GUI_MenuOptions::Instance().GetCheck(GUI_MenuOptions::kMusic);
+  const GUI_Rect r = music->GetRect();
+  ASSERT_TRUE(music->OnClick(r.left + 13.0f, r.top + 13.0f));
+  EXPECT_FALSE(sounds.IsMusicPlaying());
+  ASSERT_TRUE(music->OnClick(r.left + 13.0f, r.top + 13.0f));
+  EXPECT_TRUE(sounds.IsMusicPlaying());
 }
 
 TEST_F(GameTest, AFrameUpdatesDrawsAndPresents) {
@@ -641,9 +650,10 @@ TEST_F(GameTest, EscapeStopsADownloadOrARefreshAndTheActionWithIt) {
     EXPECT_NE(ReadFile("debugdata/debug.txt").find("stopped by the player"), std::string::npos);
     EXPECT_TRUE(menu.Messages().empty());
     EXPECT_FALSE(std::filesystem::exists(avatar));
-    EXPECT_FALSE(std::filesystem::exists(avatar.string() + ".part"));
+    EXPECT_FALSE(std::filesystem::exists(avatar.string() + InternetRequest::kUnfinishedSuffix));
     EXPECT_EQ(ReadFile(UserFolder() / "files.txt"), entries);
-    EXPECT_FALSE(std::filesystem::exists(UserFolder() / "files.txt.part"));
+    EXPECT_FALSE(std::filesystem::exists((UserFolder() / "files.txt").string() +
+                                         InternetRequest::kUnfinishedSuffix));
     const std::string since = server.RequestLog().substr(asked.size());
     EXPECT_EQ(since.find("motd"), std::string::npos) << since;
     EXPECT_EQ(since.find(action.what[0] == 'd' ? "files111" : "m_a"), std::string::npos) << since;
@@ -735,7 +745,7 @@ TEST_F(GameTest, ATerminationSignalEndsTheGameWhileItsOwnBoxesAreShown) {
   plat::ArmTerminationBound();
   std::raise(SIGTERM);
   if (plat::TakeTerminationRequest()) std::fputs("quit told\n", stderr);
-  if (orderlyQuitBegun) plat::StandDownTerminationBound();
+  if (orderlyQuitBegun) Game::Instance().Shutdown();  // the game's own orderly quit
   std::this_thread::sleep_for(std::chrono::seconds(4));
   std::_Exit(3);
 }

@@ -66,7 +66,7 @@ TEST_F(InternetTest, DownloadWritesTheFileAndReportsProgressInPieces) {
   });
   ASSERT_TRUE(request.DownloadFile("/files/avatar.png", Local("avatar.png"), true));
   EXPECT_EQ(ReadFile(Local("avatar.png")), body);
-  EXPECT_FALSE(fs::exists(Local("avatar.png.part")));
+  EXPECT_FALSE(fs::exists(Local("avatar.png") + InternetRequest::kUnfinishedSuffix));
   ASSERT_GE(fractions.size(), 3u);  // pieces of at most 2048 bytes
   EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
   EXPECT_FLOAT_EQ(fractions.back(), 1.0f);
@@ -90,13 +90,14 @@ TEST_F(InternetTest, DownloadWritesTheFileAndReportsProgressInPieces) {
 TEST_F(InternetTest, APartFileThatIsALinkIsReplacedNotWrittenThrough) {
   server.AddFile("avatar.png", "new avatar");
   WriteFile(Local("victim.txt"), "the player's own file");
-  fs::create_symlink(Local("victim.txt"), Local("avatar.png.part"));
+  fs::create_symlink(Local("victim.txt"), Local("avatar.png") + InternetRequest::kUnfinishedSuffix);
   ASSERT_TRUE(request.Connect());
   ASSERT_TRUE(request.DownloadFile("/files/avatar.png", Local("avatar.png"), true));
   EXPECT_EQ(ReadFile(Local("victim.txt")), "the player's own file");
   EXPECT_FALSE(fs::is_symlink(Local("avatar.png")));
   EXPECT_EQ(ReadFile(Local("avatar.png")), "new avatar");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(Local("avatar.png.part"))));
+  EXPECT_FALSE(
+      fs::exists(fs::symlink_status(Local("avatar.png") + InternetRequest::kUnfinishedSuffix)));
 }
 
 TEST_F(InternetTest, ProgressTextShowsTwoDecimals) {
@@ -117,7 +118,7 @@ TEST_F(InternetTest, AnswersThatAreNotCompleteFilesWriteNothing) {
   EXPECT_EQ(ReadFile(Local("keep.png")), "old copy");
   EXPECT_FALSE(request.DownloadFile("/status/500", Local("error.png"), true));
   EXPECT_FALSE(fs::exists(Local("error.png")));
-  EXPECT_FALSE(fs::exists(Local("error.png.part")));
+  EXPECT_FALSE(fs::exists(Local("error.png") + InternetRequest::kUnfinishedSuffix));
   EXPECT_NE(Log().find("IERROR:  Internet: HttpSendRequest() Failed"), std::string::npos);
   EXPECT_NE(Log().find("IERROR:  Internet: HttpQueryInfo() Failed"), std::string::npos);
 }

@@ -260,7 +260,7 @@ TEST_F(InternetMenuTest, ADownloadedAvatarIsOfferedAtOnceAndDeleteRemovesIt) {
   ClickOn(menu.PageStrips()[0]->GetButton());
   ExpectOneBoxSaying(Translate("INTERNET_UNUSABLE"));
   EXPECT_EQ(testsupport::ReadFile(file), "the player's own");
-  EXPECT_FALSE(fs::exists(file.string() + ".part"));
+  EXPECT_FALSE(fs::exists(file.string() + InternetRequest::kUnfinishedSuffix));
 
   // A damaged picture in its place is not offered either; a character given it is drawn as
   // one of the game's own, and the log says why.
@@ -471,7 +471,7 @@ TEST_F(InternetMenuTest, ADownloadBeyondTheBoundIsRefusedAtOnceAndLeavesNothing)
     ExpectOneBoxSaying(Translate("INTERNET_TOO_LARGE"));
     const fs::path file = user.Path() / ("mods/avatars/m_mod" + std::to_string(row + 1) + ".dds");
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_FALSE(fs::exists(file.string() + ".part"));
+    EXPECT_FALSE(fs::exists(file.string() + InternetRequest::kUnfinishedSuffix));
   }
 }
 

@@ -290,6 +290,10 @@ TEST_F(YearEndPlayTest, AnOlderSaveLeavesTheYearsTovelOutOfItsFirstReview) {
   EXPECT_TRUE(GUI_YearlyReview::Instance()->IsOpen() && std::none_of(texts.begin(), texts.end(), [](const auto& t) {
     return t.text.rfind(Translate("ENDGAME_TOVELEARNED"), 0) == 0;
   }));
+  // The review's continue closes the year: from there on its start is known, and saved.
+  ClickOn(GUI_YearlyReview::Instance()->ContinueButton());
+  EXPECT_TRUE(SIM_Statistics::Instance().IsYearEarnedKnown());
+  EXPECT_NE(SIM_SaveGame::BuildText().find("<pastearned>"), std::string::npos);
   SIM_SaveGame::SetFolder("");
 }
 

@@ -59,6 +59,23 @@ TEST(AttributeTest, BasePlusEffectsClampsToOne) {
   EXPECT_FLOAT_EQ(a.GetValue(), 1.0f);
 }
 
+// The sum is carried on as effects are added: it must stay the full sum in list order.
+TEST(AttributeTest, TheValueIsTheSumInListOrderAfterADaysStepAndANewBase) {
+  SIM_Attribute a("stress", "STRESS", 0.1f);
+  auto sum = [&a] {
+    float v = a.GetBase();
+    for (const SIM_Effect* e : a.GetEffects()) v += e->GetAmount();
+    return std::clamp(v, 0.0f, 1.0f);
+  };
+  for (int i = 0; i < 30; ++i) a.AddEffect(0.003f * static_cast<float>(i % 7 + 1), 0.9f, "x");
+  SIM_Effect::DailyUpdateAll();  // every amount moves, none is spent
+  a.AddEffect(-0.03f, 0.5f, "y");
+  EXPECT_EQ(a.GetValue(), sum());
+  a.SetBase(0.3f);
+  a.Recalculate();
+  EXPECT_EQ(a.GetValue(), sum());
+}
+
 TEST(AttributeTest, WarnLimitIsStrict) {
   SIM_Attribute a("tiredness", "TIRED", 0.7f);
   a.Recalculate();

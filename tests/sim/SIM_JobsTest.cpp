@@ -454,6 +454,20 @@ TEST_F(JobsTest, AModJobLoadsFromTheUserFolderAndAMissingPromoteAttributeCountsZ
   EXPECT_TRUE(instance.GetHistory()[0].valid);
 }
 
+// A job file gave 100,000 effects for every work day and salaries shown as £2,147,483,647.
+TEST_F(JobsTest, AModJobsEffectsAreReadAsFarAsTheirBoundAndItsSalariesWithinAJobsPay) {
+  testsupport::TempDir dir;
+  std::string text = "[general]\nname=big\nminsalary=-1e30\nmaxsalary=1e30\n[effects]\n";
+  for (size_t i = 0; i <= SIM_JobBase::kMostModifiers; ++i)
+    text += std::to_string(i) + "=stress,0.01,0.5\n";
+  testsupport::WriteFile(dir.Path() / "big.txt", text);
+  const auto big = SIM_JobBase::ReadModFile((dir.Path() / "big.txt").string());
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->GetModifiers().size(), SIM_JobBase::kMostModifiers);
+  EXPECT_EQ(big->GetMinSalary(), 0.0f);
+  EXPECT_EQ(big->GetMaxSalary(), SIM_JobBase::kMostSalary);
+}
+
 class JobLoadTest : public JobsTest {
  protected:
   // Saves, loads the text back and saves again: the two texts must agree.

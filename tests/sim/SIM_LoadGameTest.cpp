@@ -15,6 +15,7 @@
 #include "sim/SIM_Effect.h"
 #include "sim/SIM_Finances.h"
 #include "sim/SIM_GameConfig.h"
+#include "sim/SIM_JobBase.h"
 #include "sim/SIM_Health.h"
 #include "sim/SIM_LoadGame.h"
 #include "sim/SIM_Memory.h"
@@ -541,6 +542,18 @@ TEST_F(LoadPeopleTest, LevelsPastWhatPlayReachesFailTheCheck) {
   ASSERT_TRUE(SIM_LoadGame::LoadText(SIM_SaveGame::BuildText())) << SIM_LoadGame::LastError();
   EXPECT_EQ(SIM_Alcohol::GetAddictionStrength(), 1000.0f);
   EXPECT_LE(GlobalNamedValues().GetValue("glob_extreme"), 1e9f);
+}
+
+// A save whose job held 100,000 modifiers froze the next work day for minutes.
+TEST_F(LoadPeopleTest, AListPastItsBoundIsRefusedAndItsEdgeLoads) {
+  SaveGameData d = Saved();
+  d.jobType.modifiers.assign(SIM_JobBase::kMostModifiers, {"stress", "mod", 0.5f, 0.01f});
+  ASSERT_TRUE(SIM_LoadGame::LoadText(SIM_SaveGame::Serialize(d))) << SIM_LoadGame::LastError();
+  d.jobType.modifiers.push_back(d.jobType.modifiers.back());
+  EXPECT_FALSE(SIM_LoadGame::LoadText(SIM_SaveGame::Serialize(d)));
+  EXPECT_NE(SIM_LoadGame::LastError().find("job holds more effects"), std::string::npos);
+  std::string why;
+  EXPECT_FALSE(SIM_LoadGame::Check(d, why));
 }
 
 TEST_F(LoadPeopleTest, APartnerWhoIsNotThereMeansNoPartner) {

@@ -186,6 +186,16 @@ TEST_F(SIM_PlayerOptionsTest, AnUnwritableFileOnlyWarns) {
   EXPECT_FLOAT_EQ(options.GetConfig(SIM_PlayerOptions::kMasterVolume), 1.0f);
 }
 
+// A file it could not read (past the read bound) the game wrote over at quit, autosave off.
+TEST_F(SIM_PlayerOptionsTest, AnUnreadableFileIsKeptAndTheRunPlaysOnTheDefaults) {
+  WriteFile(File(), "[toggles]\nENABLEAUTOSAVE = 1\n");
+  std::filesystem::resize_file(File(), 17u << 20);
+  options.Load();
+  EXPECT_TRUE(options.GetToggle(SIM_PlayerOptions::kEnableAutosave));
+  EXPECT_FALSE(options.Save());
+  EXPECT_EQ(std::filesystem::file_size(File()), 17u << 20);
+}
+
 TEST_F(SIM_PlayerOptionsTest, IndexesOutsideTheTablesAreGuarded) {
   options.SetConfig(5, 0.9f);
   options.SetConfig(-1, 0.9f);

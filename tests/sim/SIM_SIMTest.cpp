@@ -293,6 +293,12 @@ TEST_F(SIM_SIMTest, TheSameSeedReplaysTheSameDays) {
   const auto first = play();
   SeedRandom(99);
   EXPECT_EQ(play(), first);
+  // Without a fixed seed each start draws its own: two games never play the same days.
+  ClearFixedRandomSeed();
+  SeedGameRandom();
+  const uint32_t seeded = GetRandomState();
+  SeedGameRandom();
+  EXPECT_NE(GetRandomState(), seeded);
 }
 
 }  // namespace
