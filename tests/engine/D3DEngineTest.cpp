@@ -109,10 +109,15 @@ TEST_F(D3DEngineTest, EachErrorShowsOneBoxAndFocusCodesNever) {
   // A later, different error is not hidden by the first.
   engine.ReportError(D3DEngine::kErrDevice, "SetTexture");
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], "D3DEngine Error|The display failed at this step: Fill rect. Restart the "
-                      "game; if this happens again, reinstall the game.");
-  EXPECT_NE(boxes[1].find(": SetTexture."), std::string::npos);
+  // The box is the player's: what happened and what to do; the step is in the log.
+  EXPECT_EQ(boxes[0], "Display problem|The display stopped working. Restart the game; if this "
+                      "happens again, reinstall the game.");
   EXPECT_EQ(CountInLog("SetTexture\n"), 1);
+  engine.ReportError(D3DEngine::kErrDevice, "CreateTextureFromFile", "mods/avatars/m_x.dds");
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2], "Display problem|The game could not draw the picture mods/avatars/m_x.dds. "
+                      "If it lies in the mods folder of your user folder, remove it from there; if "
+                      "it is one of the game's own, reinstall the game to restore its data.");
 }
 
 // Start-up on no window: the settings and rules are logged, the device fails cleanly.

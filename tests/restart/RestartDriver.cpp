@@ -2,14 +2,15 @@
 // process, started the way the game's entry starts (window, renderer, every table read at
 // start-up) with the user's folders under a folder of the test's.
 //
-//   tovel_restart save <home> <day1|midyear|yearend|older>
+//   tovel_restart save <home> <day1|midyear|yearend|older|gameend>
 //     A new game is played to the scenario's day (or, for "older", a game an older version
 //     saved, without the year's start, is loaded); the last next-day writes the autosave
 //     while its screens wait. Then the work-day summary is answered as its continue does
 //     and the game as it stands is kept in "continued.txt" (the state a load of the autosave
 //     must give). Then a letter of each kind the player can answer arrives (an invitation, a
 //     delivered job offer, a job unlock, a special event's ticket) and the save menu's call
-//     writes the slot "restart", kept beside it in "restart.txt".
+//     writes the slot "restart", kept beside it in "restart.txt". For "gameend" the new
+//     game's ten years end the next day and the end screen is left unanswered for the save.
 //   tovel_restart load <home> <autosave|restart>
 //     The load menu loads the slot by a click on its row; the game must come back as
 //     expected, with the same mail on screen, each item opening its window.
@@ -34,6 +35,7 @@
 #include "gui/GUI_MenuLoad.h"
 #include "gui/GUI_MenuMain.h"
 #include "gui/GUI_SimScreens.h"
+#include "gui/windows/GUI_EndGame.h"
 #include "gui/windows/GUI_JobOffer.h"
 #include "gui/windows/GUI_JobUnlock.h"
 #include "gui/windows/GUI_SocialInvitation.h"
@@ -164,7 +166,7 @@ int Save(const fs::path& home, const std::string& scenario) {
   SIM_GameConfig::Instance().SetName("Robin Restart");
   SIM_GameConfig::Instance().SetAvatarName("f_bea.dds");
   SIM_PlayerOptions::Instance().SetToggle(SIM_PlayerOptions::kEnableAutosave, true);
-  if (scenario == "day1") {
+  if (scenario == "day1" || scenario == "gameend") {
     Game::Instance().StartNewGame();
   } else {
     // The days before the last one are played as the headless player plays them, on screens
@@ -187,6 +189,24 @@ int Save(const fs::path& home, const std::string& scenario) {
     Check(SIM_LoadGame::Load("early"), "the early load");
     GUI_GUI::Instance().StartGame();
     Game::Instance().SetMode(GAMEMODE_INGAME);
+  }
+  // The ten years end at the next day's start: the end screen stops the day, is left for the
+  // menus unanswered (as the quit question's OK leaves it) and the game is saved there.
+  if (scenario == "gameend") {
+    GameEndDate() = CurrentDate().DaysLater(1);
+    SIM_SIM& sim = SIM_SIM::Instance();
+    sim.SetActs(sim.GetActsPerDay(), sim.GetActsPerDay() - 1);
+    sim.EndAct();
+    sim.NextDay();
+    Game::Instance().Frame();
+    Check(GUI_EndGame::Instance()->IsOpen(), "the end screen is open");
+    Game::Instance().SetMode(GAMEMODE_MAINMENU);
+    Game::Instance().Frame();
+    Check(SIM_SaveGame::Save("restart"), "the save menu's save");
+    WriteText(home / "restart.txt", ReadText(fs::path(Game::Instance().GetSaveFolder()) / "restart.xml"));
+    WriteText(home / "restart-mail.txt", MailOnScreen());
+    StopTheGame();
+    return g_failures == 0 ? 0 : 1;
   }
   // An hour played already, so that a load counting the time from 0 again shows.
   SIM_Statistics::Instance().SetPlayTime(kPlayedMs);
@@ -293,6 +313,12 @@ int Load(const fs::path& home, const std::string& slot) {
   Check(MailOnScreen() == wantMail,
         "the mail on screen:\n" + MailOnScreen() + "expected:\n" + wantMail);
 
+  // The end screen the save waited on is back with its choices; keeping on living ends the day.
+  if (want.find("<endgamedue>1</endgamedue>") != std::string::npos) {
+    Check(GUI_EndGame::Instance()->IsOpen(), "the end screen is back");
+    ClickOn(GUI_EndGame::Instance()->ContinueButton());
+    Check(GUI_WorkDay::Instance()->IsOpen(), "the stopped day goes on to its summary");
+  }
   // Each letter opens its window, ready to be answered.
   const std::vector<GUI_Email*> items(GUI_Email::Items().begin(), GUI_Email::Items().end());
   for (GUI_Email* item : items) {
@@ -316,7 +342,7 @@ int Load(const fs::path& home, const std::string& slot) {
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
-                 "usage: %s save <home> <day1|midyear|yearend|older> | load <home> <slot>\n",
+                 "usage: %s save <home> <day1|midyear|yearend|older|gameend> | load <home> <slot>\n",
                  argv[0]);
     return 2;
   }
