@@ -270,7 +270,7 @@ TEST_F(TextureTest, AMissingNameIsSearchedAndReportedOnce) {
   EXPECT_EQ(CountInLog("Failed to locate texture: nothere.bmp\n"), 1);
   EXPECT_EQ(CountInLog("Failed to create texture on demand\n"), 1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("picture nothere.bmp (Failed to locate texture)"), std::string::npos);
+  EXPECT_NE(boxes[0].find("picture nothere.bmp. If it lies"), std::string::npos);
   EXPECT_EQ(DrawnColour(), 0xFFFF0000u);  // the previous binding stays
   // After a release the name is looked for again (the box is still shown only once).
   engine.ReleaseTexturesAndSurfaces();
@@ -332,8 +332,8 @@ TEST_F(TextureTest, AnUndecodableFileKeepsAnEmptyRecordAndIsNotSearchedAgain) {
   EXPECT_EQ(engine.GetTextureRecords().size(), 1u);
   EXPECT_EQ(CountInLog("CreateTextureFromFile: data/bitmaps/broken.bmp\n"), 1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("picture data/bitmaps/broken.bmp (CreateTextureFromFile). If it lies "
-                          "in the mods folder"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("picture data/bitmaps/broken.bmp. If it lies in the mods folder"),
+            std::string::npos) << boxes[0];
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/CallTrace.h"
 #include "engine/DebugLog.h"
@@ -275,8 +273,7 @@ TEST_F(PostitTest, AtEitherScreenSizeNoNoteCoversAControl) {
       EXPECT_TRUE(n.left >= 0 && n.top >= 0 && n.right <= w && n.bottom <= h) << i;
       for (const GUI_Rect& c : controls)
         EXPECT_TRUE(n.right <= c.left || c.right <= n.left || n.bottom <= c.top ||
-                    c.bottom <= n.top)
-            << w << " note " << i << " over " << c.left << "," << c.top << "," << c.right;
+                    c.bottom <= n.top) << w << " note " << i << " over " << c.left << "," << c.top;
       controls.push_back(n);
     }
     GUI_Postit::DeleteAll();

@@ -9,8 +9,7 @@
 //     and the game as it stands is kept in "continued.txt" (the state a load of the autosave
 //     must give). Then a letter of each kind the player can answer arrives (an invitation, a
 //     delivered job offer, a job unlock, a special event's ticket) and the save menu's call
-//     writes the slot "restart", kept beside it in "restart.txt". For "gameend" the new
-//     game's ten years end the next day and the end screen is left unanswered for the save.
+//     writes the slot "restart", kept beside it in "restart.txt" ("gameend": see below).
 //   tovel_restart load <home> <autosave|restart>
 //     The load menu loads the slot by a click on its row; the game must come back as
 //     expected, with the same mail on screen, each item opening its window.
@@ -190,15 +189,23 @@ int Save(const fs::path& home, const std::string& scenario) {
     GUI_GUI::Instance().StartGame();
     Game::Instance().SetMode(GAMEMODE_INGAME);
   }
-  // The ten years end at the next day's start: the end screen stops the day, is left for the
-  // menus unanswered (as the quit question's OK leaves it) and the game is saved there.
-  if (scenario == "gameend") {
-    GameEndDate() = CurrentDate().DaysLater(1);
-    SIM_SIM& sim = SIM_SIM::Instance();
+  // An hour played already, so that a load counting the time from 0 again shows.
+  SIM_Statistics::Instance().SetPlayTime(kPlayedMs);
+  SIM_Statistics::Instance().StartPlayTimer();
+  Game::Instance().Frame();
+
+  // "gameend": the ten years end at the next day's start; the end screen stops the day, is
+  // left for the menus unanswered (as the quit question's OK leaves it) and saved there.
+  if (scenario == "gameend") GameEndDate() = CurrentDate().DaysLater(1);
+  // The last day ends; the autosave is written while its screens wait.
+  SIM_SIM& sim = SIM_SIM::Instance();
+  if (sim.GetPhase() == PHASE_ACTIVITIES) {
     sim.SetActs(sim.GetActsPerDay(), sim.GetActsPerDay() - 1);
     sim.EndAct();
-    sim.NextDay();
-    Game::Instance().Frame();
+  }
+  sim.NextDay();
+  Game::Instance().Frame();
+  if (scenario == "gameend") {
     Check(GUI_EndGame::Instance()->IsOpen(), "the end screen is open");
     Game::Instance().SetMode(GAMEMODE_MAINMENU);
     Game::Instance().Frame();
@@ -208,19 +215,6 @@ int Save(const fs::path& home, const std::string& scenario) {
     StopTheGame();
     return g_failures == 0 ? 0 : 1;
   }
-  // An hour played already, so that a load counting the time from 0 again shows.
-  SIM_Statistics::Instance().SetPlayTime(kPlayedMs);
-  SIM_Statistics::Instance().StartPlayTimer();
-  Game::Instance().Frame();
-
-  // The last day ends; the autosave is written while its screens wait.
-  SIM_SIM& sim = SIM_SIM::Instance();
-  if (sim.GetPhase() == PHASE_ACTIVITIES) {
-    sim.SetActs(sim.GetActsPerDay(), sim.GetActsPerDay() - 1);
-    sim.EndAct();
-  }
-  sim.NextDay();
-  Game::Instance().Frame();
   Check(fs::exists(fs::path(Game::Instance().GetSaveFolder()) / "autosave.xml"),
         "the day's end wrote the autosave");
   if (scenario == "yearend") Check(GUI_YearlyReview::Instance()->IsOpen(), "the review is open");
@@ -316,7 +310,8 @@ int Load(const fs::path& home, const std::string& slot) {
   // The end screen the save waited on is back with its choices; keeping on living ends the day.
   if (want.find("<endgamedue>1</endgamedue>") != std::string::npos) {
     Check(GUI_EndGame::Instance()->IsOpen(), "the end screen is back");
-    ClickOn(GUI_EndGame::Instance()->ContinueButton());
+    GUI_EndGame::Instance()->ContinueButton()->Activate();  // as its click does
+    Game::Instance().Frame();
     Check(GUI_WorkDay::Instance()->IsOpen(), "the stopped day goes on to its summary");
   }
   // Each letter opens its window, ready to be answered.
