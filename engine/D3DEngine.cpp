@@ -26,6 +26,9 @@ bool g_inScene = false;
 
 namespace {
 
+// The title of the renderer's boxes, in the player's words.
+constexpr const char* kErrorTitle = "Display problem";
+
 SpriteVertex Vertex(float x, float y, uint32_t argb, float u = 0.0f, float v = 0.0f) {
   SpriteVertex out;
   out.x = x;
@@ -329,22 +332,23 @@ void D3DEngine::ReportError(long code, const std::string& step, const std::strin
   Log(code == 0 ? "no error" : "device error");
   if (code == kErrNoExclusiveMode || code == kErrSurfaceLost) return;
   // A picture can be put right by the player: one of the mods folder taken out, or the
-  // game's own restored by installing the game again.
+  // game's own restored by installing the game again. The box is in the player's words; the
+  // failed step is in the log above.
   const std::string text =
       picture.empty()
-          ? "The display failed at this step: " + step +
-                ". Restart the game; if this happens again, reinstall the game."
-          : "The game could not draw the picture " + picture + " (" + step +
-                "). If it lies in the mods folder of your game folder, remove it from there; "
+          ? std::string("The display stopped working. Restart the game; if this happens again, "
+                        "reinstall the game.")
+          : "The game could not draw the picture " + picture +
+                ". If it lies in the mods folder of your user folder, remove it from there; "
                 "if it is one of the game's own, reinstall the game to restore its data.";
   // Each error is shown once a run: one that repeats every frame raises one box, and a later,
   // different error is still seen. Once the window is up the box is the game's own, drawn in
   // the game's window, so full screen stays.
-  if (!shownErrors_.insert(text).second) return;
+  if (!shownErrors_.insert(step + "\n" + picture).second) return;
   if (errorBox_)
-    errorBox_("D3DEngine Error", text);
+    errorBox_(kErrorTitle, text);
   else
-    plat::ShowMessageBox("D3DEngine Error", text, plat::BoxIcon::Warning);
+    plat::ShowMessageBox(kErrorTitle, text, plat::BoxIcon::Warning);
 }
 
 bool D3DEngine::CreateVertexBuffer(int count, std::vector<SpriteVertex>& out) {

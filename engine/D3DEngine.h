@@ -199,7 +199,7 @@ class D3DEngine {
   bool fallback_ = false;
   float redundantCalls_ = 0.0f;
   float frames_ = 0.0f;
-  std::set<std::string> shownErrors_;  // the boxes shown this run, by their text
+  std::set<std::string> shownErrors_;  // the boxes shown this run, by step and picture
 
   long scenesBegun_ = 0;
   long framesPresented_ = 0;

@@ -29,16 +29,17 @@ constexpr const char* kWriteFailed = "INTERNET_WRITE_FAILED";
 constexpr const char* kNoLength = "INTERNET_NO_LENGTH";
 constexpr const char* kUnusable = "INTERNET_UNUSABLE";
 
-// A failure the player should hear about: logged and shown once; the game goes on. The box
-// says what went wrong in the library's terms, then in the player's (`said`, a text key);
-// the library's own reason (`detail`) goes to the log only. While the game's window is up
-// the game's own box says it, so the window and a termination signal still end the game.
+// A failure the player should hear about: logged and shown once; the game goes on. The log
+// says what went wrong in the library's terms (`message`) with its own reason (`detail`); the
+// box says it in the player's (`said`, a text key; a `message` already in the player's words
+// stands for itself). While the game's window is up the game's own box says it, so the window
+// and a termination signal still end the game.
 void InternetError(const std::string& message, const std::string& detail = {},
                    const char* said = nullptr) {
   const std::string first = "IERROR:  " + message;
   DebugLog::Instance().Write(detail.empty() ? first : first + " (" + detail + ")");
-  const std::string text = said ? first + "\n" + Translate(said) : first;
-  plat::ShowMessageBox("ERROR", text, plat::BoxIcon::Error);
+  plat::ShowMessageBox(Translate("INTERNET_PROBLEM_TITLE"), said ? Translate(said) : message,
+                       plat::BoxIcon::Error);
 }
 
 // The player's words for an exchange that did not complete: a server never reached, one that
@@ -341,7 +342,8 @@ bool InternetRequest::LoadResourceList() {
   DownloadFile(remoteListPath_, localListPath_, true);
   std::string text;
   if (!plat::ReadTextFile(localListPath_, text)) {
-    InternetError("Intenet: Local file resource list not found", localListPath_);
+    InternetError("Intenet: Local file resource list not found", localListPath_,
+                  "INTERNET_LIST_UNREAD");
     return false;
   }
   size_t start = 0;

@@ -58,9 +58,9 @@ std::string ServerAddress() {
   return address;
 }
 
-// What went wrong, for the player: the library's terms on the first line, then a sentence of
-// the player's; the library's own reason goes to the log only. "" when the server took the
-// form. `cancelled` when a request to quit or the player's Escape stopped it.
+// What went wrong, in the player's words; the library's terms and its own reason go to the
+// log only. "" when the server took the form. `cancelled` when a request to quit or the
+// player's Escape stopped it.
 std::string PostForm(const std::string& body, bool& cancelled) {
   DebugLog& log = DebugLog::Instance();
   plat::HttpSession session;
@@ -69,8 +69,9 @@ std::string PostForm(const std::string& body, bool& cancelled) {
   options.limits = GetInternetLimits().exchange;
   std::string error;
   auto failed = [&log](const std::string& what, const std::string& reason, const char* said) {
-    log.Write(reason.empty() ? what : what + " (" + reason + ")");
-    return what + "\n" + Translate(said);
+    const std::string first = "IERROR:  " + what;
+    log.Write(reason.empty() ? first : first + " (" + reason + ")");
+    return std::string(Translate(said));
   };
   if (!session.Open(options, error)) return failed("InternetOpen Failed", error, "INTERNET_NO_CONNECTION");
   std::string response;

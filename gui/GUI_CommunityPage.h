@@ -27,8 +27,8 @@ bool BuildCommunityPageBody(std::string& body);
 // debug log, and no page opens after one: it would show the page as it was, as if the upload
 // had worked. Blocks until the exchange ends, its time runs out, or a request to quit or the
 // player's Escape stops it. Returns what went wrong with the post for a caller that tells the
-// player: the library's terms, then on a line of its own a sentence in the player's words (""
-// when it went through, nothing was sent, or it was stopped).
+// player, in the player's words (the library's terms are logged); "" when it went through,
+// nothing was sent, or it was stopped.
 std::string PostCommunityPage(std::string& body);
 // A frame of its own, the screen drawn by `drawScreen` with `text` along its bottom: what an
 // exchange about to hold the frame loop still waits for.

@@ -97,13 +97,21 @@ GUI_Email* GUI_Email::AddSpecialEvent(SIM_SpecialEvent* event) {
 
 GUI_Email* GUI_Email::AddNewFriend(SIM_NPC* npc) { return new GUI_Email(npc, EMAIL_NEWFRIEND); }
 
-void GUI_Email::RemoveInvitation(SIM_SocialInvitation* invitation) {
+void GUI_Email::RemoveFirst(GUI_EmailType type, const void* data) {
   for (GUI_Email* item : List()) {
-    if (item->type_ == EMAIL_INVITATION && item->data_ == invitation) {
+    if (item->type_ == type && item->data_ == data) {
       delete item;
       return;
     }
   }
+}
+
+void GUI_Email::RemoveInvitation(SIM_SocialInvitation* invitation) {
+  RemoveFirst(EMAIL_INVITATION, invitation);
+}
+
+void GUI_Email::RemoveSpecialEvent(SIM_SpecialEvent* event) {
+  RemoveFirst(EMAIL_SPECIALEVENT, event);
 }
 
 void GUI_Email::DeleteAll() {

@@ -61,6 +61,8 @@ class GUI_Email : public GUI_BaseElement {
 
   // Deletes the first invitation item carrying that invitation (it has been answered).
   static void RemoveInvitation(SIM_SocialInvitation* invitation);
+  // Deletes the first ticket item of that event (it has been attended: a ticket is used once).
+  static void RemoveSpecialEvent(SIM_SpecialEvent* event);
   // Deletes every item (the day's end, a game's start).
   static void DeleteAll();
   // Every frame from the main scene: the items, then the new-mail sound once per new batch.
@@ -107,6 +109,7 @@ class GUI_Email : public GUI_BaseElement {
   }
 
  private:
+  static void RemoveFirst(GUI_EmailType type, const void* data);
   GUI_Email(void* data, GUI_EmailType type);
   void Slide();
   // After a deletion: the remaining items line up from the right edge and slide back.

@@ -45,6 +45,7 @@
 #include "gui/windows/GUI_WorkDay.h"
 #include "gui/windows/GUI_YearlyReview.h"
 #include "sim/SIM_Alcohol.h"
+#include "sim/SIM_SIM.h"
 #include "sim/SIM_Statistics.h"
 
 namespace {
@@ -172,7 +173,8 @@ void GUI_GUI::StartGame() {
   // opens on its own first day.
   // A game loaded from a save made while its review waited keeps the review it opened.
   if (!SIM_Statistics::Instance().IsYearReviewDue()) GUI_YearlyReview::Instance()->Dismiss();
-  GUI_EndGame::Instance()->Hide();
+  // A game loaded from a save made while its end screen waited keeps that screen.
+  if (!SIM_SIM::Instance().IsDayWaitingOnEnd()) GUI_EndGame::Instance()->Hide();
 }
 
 void GUI_GUI::Draw() {

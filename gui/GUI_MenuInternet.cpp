@@ -291,7 +291,7 @@ void GUI_MenuInternet::Upload() {
   DrawWorking(Translate("INTERNET_CONNECTING_PAGE"));
   const std::string failure = PostCommunityPage(pageBody_);
   if (failure.empty()) return;
-  ShowProblem("IERROR:  " + failure, "ERROR");
+  ShowProblem(failure, Translate("INTERNET_PROBLEM_TITLE"));
 }
 
 void GUI_MenuInternet::RequestDownload(const ResourceEntry* entry) {

@@ -16,6 +16,7 @@
 #include "gui/GUI_Tooltip.h"
 #include "platform/Files.h"
 #include "sim/SIM_LoadGame.h"
+#include "sim/SIM_SIM.h"
 #include "sim/SIM_SaveGame.h"
 #include "sim/SIM_Statistics.h"
 
@@ -224,10 +225,11 @@ void GUI_MenuLoad::RunPending() {
     GUI_GUI::Instance().StartGame();
     Shell().SetInGame(true);
     Shell().SetMode(GAMEMODE_INGAME);
-    // The saved play time counts on; a year's review the save waited on keeps it paused until
-    // its continue.
+    // The saved play time counts on; a year's review or the end screen the save waited on
+    // keeps it paused until its continue.
     SIM_Statistics& stats = SIM_Statistics::Instance();
-    if (!stats.IsYearReviewDue()) stats.StartPlayTimer();
+    if (!stats.IsYearReviewDue() && !SIM_SIM::Instance().IsDayWaitingOnEnd())
+      stats.StartPlayTimer();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/DebugLog.h"
 #include "engine/Random.h"
 #include "engine/Translate.h"
+#include "engine/Utilities.h"
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_Services.h"
 #include "gui/GUI_TextureSet.h"
@@ -57,11 +58,12 @@ GUI_Postit::GUI_Postit(const std::string& noteText, int noteAction, int noteSlot
   if (flipped) sprite.FlipHorizontal();
   // Notes outlive a new game and a load: their owners remove them.
   closeOnNewGame = false;
-  SetRect(static_cast<float>(kSlotLeft[slot]), static_cast<float>(kSlotTop[slot]),
-          static_cast<float>(kSlotLeft[slot] + kSize), static_cast<float>(kSlotTop[slot] + kSize));
-  // The places are laid out for 1024 x 768 (where the last note hangs a little over the bottom
-  // edge, as a stuck-on note may). On a smaller screen the last two would lie largely or
-  // wholly off it, out of sight and out of reach, so there a note is pulled onto the screen.
+  const float s = g_screenWidth / kLayoutWidth;
+  scale = std::min(s, 1.0f);
+  const float left = static_cast<float>(kSlotLeft[slot]) * s;
+  const float top = static_cast<float>(kSlotTop[slot]) * s;
+  SetRect(left, top, left + kSize * scale, top + kSize * scale);
+  // A screen of another shape could still leave a note past its edge, out of reach.
   if (g_screenWidth < kLayoutWidth || g_screenHeight < kLayoutHeight) ClampToScreen();
   Open();
 }
@@ -109,9 +111,11 @@ void GUI_Postit::DrawAll() {
       note->DrawNote();
 }
 
-float GUI_Postit::TextX() const { return static_cast<float>(rect.left + (flipped ? 34 : 25)); }
+float GUI_Postit::TextX() const {
+  return static_cast<float>(rect.left) + (flipped ? 34.0f : 25.0f) * scale;
+}
 
-float GUI_Postit::TextY() const { return static_cast<float>(rect.top + 32); }
+float GUI_Postit::TextY() const { return static_cast<float>(rect.top) + 32.0f * scale; }
 
 void GUI_Postit::DrawNote() {
   const float cx = static_cast<float>(rect.left + rect.right) / 2.0f;
@@ -132,7 +136,8 @@ void GUI_Postit::DrawNote() {
   sprite.SetColourARGB(0xFFFFFFFFu);
   sprite.SetPosition(cx, cy);
   sprite.DrawQuad();
-  GUI_Services::QueueItalicText(TextX(), TextY(), text, kFont, kFontSize, kTextWidth, 0, 0, 0, 0);
+  GUI_Services::QueueItalicText(TextX(), TextY(), text, kFont, ClampToInt(kFontSize * scale),
+                                ClampToInt(kTextWidth * scale), 0, 0, 0, 0);
   // Each note's text lies on its own picture, under the notes drawn after it.
   GUI_Services::FlushText();
 }

@@ -27,13 +27,13 @@ class GUI_Postit : public GUI_WindowBase {
  public:
   static constexpr int kSlotCount = 4;
   static constexpr int kSize = 155;
-  // The notes' places on the screen, left and top in pixels, never scaled (on a screen smaller
-  // than 1024 x 768 a note that would pass its edge is moved back onto it). The last lies on
-  // the room's floor, clear of every button at 800 x 600 as at 1024 x 768: between the career
-  // panel and the contacts, and above the control panel, whose buttons begin 530 px down on
-  // the smallest screen.
-  static constexpr int kSlotLeft[kSlotCount] = {292, 92, 754, 240};
-  static constexpr int kSlotTop[kSlotCount] = {32, 203, 298, 366};
+  // The notes' places, left and top on the 1024 x 768 screen, moved with the screen's scale as
+  // the contacts are: two in the room between the column of a friend's acquaintances and the
+  // arc of friends (one under the week calendar, one above the mail), two inside the arc, left
+  // of the "You" panel. So no note covers a panel, a button, a bar or a contact at 800 x 600
+  // as at 1024 x 768. On a screen narrower than 1024 the notes shrink with it, their text too.
+  static constexpr int kSlotLeft[kSlotCount] = {397, 649, 691, 397};
+  static constexpr int kSlotTop[kSlotCount] = {64, 285, 448, 524};
   // The shop's tab the shopping note opens: the pets' (its only sender is the pet food).
   static constexpr int kShopPetsTab = 2;
   static constexpr const char* kFont = "Wee Bairn";
@@ -93,6 +93,7 @@ class GUI_Postit : public GUI_WindowBase {
   BaseSprite sprite;
   std::string text;
   bool flipped = false;
+  float scale = 1.0f;  // the note's size and text against the 1024-wide screen's
   int slot = 0;
   int action = kPostitShopping;
   std::string secondText;

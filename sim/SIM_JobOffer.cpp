@@ -145,7 +145,7 @@ void SIM_JobOffer::ApplyRejection() {
 
 void SIM_JobOffer::Accept() {
   SIM_Vesk* vesk = SIM_Vesk::Instance();
-  vesk->SetJob(job_);
+  vesk->TakeJob(job_);
   const float stress = SIM_GlobalVariables::Instance().Get("GV_NEWJOB_STRESS") *
                        (1.0f - vesk->GetValue("confidence"));
   vesk->ModifyValue("stress", stress, 0.75f, "new job");

@@ -749,6 +749,12 @@ void SIM_LoadGame::Apply(const SaveGameData& d) {
     SIM_Statistics::Instance().SetYearReviewDue(true);
     Screens().ShowYearlyReview();
   }
+  // Saved while the end-game screen waited (left for the menus without an answer): it opens
+  // again with its choices, and the day it stopped goes on when the player keeps on living.
+  if (d.endGameDue) {
+    sim.SetDayWaitingOnEnd(true);
+    Screens().ShowEndGame();
+  }
   // Last: the steps above draw numbers of their own (a character made empty draws its
   // counters), and the game goes on from the saved draw. An older file keeps the running one.
   if (d.fileVersion >= st::kVersionExact) SetRandomState(d.randomState);

@@ -317,6 +317,7 @@ void SIM_SIM::FinishDay() {
   dayAtWork_.job = job;
   if (SIM_Health::Instance().IsHealthy() && job && !noJob && CurrentDate().GetDayOfWeek() < 5) {
     SIM_Commute::DailyCommute();
+    dayAtWork_.commuteVerb = GetCurrentCommuteText();
     job->WorkDay();
     const SIM_JobInstance::DayEnd end = SIM_JobInstance::DailyUpdatePlayer();
     dayAtWork_.worked = true;

@@ -81,6 +81,7 @@ class SIM_SIM {
     bool recorded = false;             // a day has run since the game began
     const SIM_JobBase* job = nullptr;  // the job held when the day began
     bool worked = false;               // the player went to work
+    std::string commuteVerb;           // how: the verb key of the way travelled that day
     int daysInJob = 0;                 // the days counted in that job after the day
     float salary = 0.0f;               // its salary after the day (a promotion's)
     float benefit = 0.0f;              // the unemployment benefit paid; 0 when none
@@ -91,6 +92,10 @@ class SIM_SIM {
   // Set when the end-game screen opens; cleared at new game.
   bool IsGameOver() const { return gameOver_; }
   void SetGameOver(bool gameOver) { gameOver_ = gameOver; }
+  // The day stopped at the end-game screen and goes on when the player keeps on living; a
+  // game saved meanwhile brings the screen back when it is loaded.
+  bool IsDayWaitingOnEnd() const { return dayWaitsOnEnd_; }
+  void SetDayWaitingOnEnd(bool waits) { dayWaitsOnEnd_ = waits; }
 
  private:
   SIM_SIM() = default;

@@ -95,6 +95,9 @@ constexpr Bound kPlayTime{0, kMaxPlayTime, "the play time is out of range"};
 constexpr Bound kGlobal{-kMaxCount, kMaxCount, "a global value is out of range"};
 constexpr Bound kMoney{-kMaxMoney, kMaxMoney, "a sum of money is out of range"};
 constexpr Bound kCount{0, kMaxCount, "a count is out of range"};
+// What an invitation's letter asks of the player: nothing when the inviter pays, else the
+// evening's price, never below nothing.
+constexpr Bound kInvitationCost{0, kMaxMoney, "an invitation's cost is out of range"};
 constexpr Bound kDays{-kMaxCount, kMaxCount, "a counter is out of range"};
 constexpr Bound kSLID{0, kMaxCount, "a person's SLID is out of range"};
 constexpr Bound kYear{0, kMaxYear, "a year is out of range"};
@@ -842,7 +845,7 @@ void Describe(S& s, SaveInvitation& i) {
   s.Field("accepted", i.accepted);
   s.Field("lapsed", i.lapsed);
   s.Field("payoffer", i.payOffer);
-  s.Field("playercost", i.playerCost, kMoney);
+  s.Field("playercost", i.playerCost, kInvitationCost);
   s.Field("text", i.text);
 }
 
@@ -915,6 +918,7 @@ void DescribeDate(S& s, SaveGameData& d) {
   s.Field("gameend_month", d.endMonth);
   s.Field("gameend_year", d.endYear, kLaterYear);
   if (s.Since(st::kVersionTenYearsUp)) s.Field("tenyearsup", d.tenYearsUp);
+  if (s.Optional("endgamedue", d.endGameDue)) s.Field("endgamedue", d.endGameDue);
 }
 
 // From 1.25 on the past years' solo and social totals and whether the year's review waits;

@@ -418,6 +418,7 @@ SaveGameData SIM_SaveGame::Capture() {
   d.endMonth = GameEndDate().GetMonth();
   d.endYear = GameEndDate().GetYear();
   d.tenYearsUp = SIM_SIM::Instance().IsGameOver();
+  d.endGameDue = SIM_SIM::Instance().IsDayWaitingOnEnd();
 
   d.globals = CaptureValues(GlobalNamedValues());
   if (const SIM_CommuteMethod* method = SIM_CommuteMethod::GetChosen()) d.commute = method->GetId();

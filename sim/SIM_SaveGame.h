@@ -352,6 +352,7 @@ struct SaveGameData {
   int reviewDay = 0, reviewMonth = 0, reviewYear = 0;
   int endDay = 0, endMonth = 0, endYear = 0;
   bool tenYearsUp = false;
+  bool endGameDue = false;  // saved with the end-game screen waiting (written only then)
 
   std::vector<SaveNamedValue> globals;
   int healthState = 0;

@@ -47,15 +47,21 @@ void SIM_Vesk::SetJob(SIM_JobBase* job) {
   // The highest salary counts from the day a job is taken (the new game's too), not from its
   // first day at work.
   if (jobInstance_) jobInstance_->RecordSalary();
-  // Checked against the new job's distance: the old instance may point at a job type that
-  // is already gone.
-  SIM_CommuteMethod::ValidateChoice();
+  // The way to work is not checked here: leaving work (a contract's end) is no journey, so the
+  // chosen way stays. A job taken is checked by TakeJob, and every work day checks it again.
   Screens().RefreshCareer();
   SIM_AvatarDescription::Rebuild();
   SIM_Industry::ResetGlobalValues();
   if (job && !job->GetIndustryName().empty()) SetGlobalValue(job->GetIndustryName(), 1.0f);
   TraceEvent("vesks job now " + (job ? job->GetName() : std::string("none")));
   Screens().RefreshWindowTextures();
+}
+
+void SIM_Vesk::TakeJob(SIM_JobBase* job) {
+  SetJob(job);
+  // A way that cannot reach the new job gives way to one that can, before the first morning.
+  SIM_CommuteMethod::ValidateChoice();
+  Screens().RefreshCareer();
 }
 
 float SIM_Vesk::GetValue(const std::string& name) const {

@@ -18,6 +18,9 @@ class SIM_Vesk : public SIM_Person {
   bool IsIntroduced() const override { return true; }
   // The job type, its new instance, and everything that follows a change of job.
   void SetJob(SIM_JobBase* job) override;
+  // Taking a job the player travels to: SetJob, then the chosen way is checked against the
+  // new job's distance.
+  void TakeJob(SIM_JobBase* job);
   SIM_JobInstance* GetJobInstance() const { return jobInstance_; }
 
   // "tovel", "income", an attribute, a skill, else 0.

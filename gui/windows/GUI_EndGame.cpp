@@ -134,8 +134,8 @@ void GUI_EndGame::Upload() {
   DrawWorkingFrame([this] { Draw(); }, Translate("INTERNET_CONNECTING_PAGE"));
   const std::string failure = PostCommunityPage(body);
   if (failure.empty()) return;
-  auto* box = new GUI_Message("IERROR:  " + failure);
-  box->SetTitle("ERROR");
+  auto* box = new GUI_Message(failure);
+  box->SetTitle(Translate("INTERNET_PROBLEM_TITLE"));
   messages_.push_back(box);
 }
 

@@ -78,7 +78,7 @@ void GUI_JobUnlock::Finish(bool accept) {
   GUI_Email* usedItem = item;
   usedItem->SetHolder(nullptr);
   item = nullptr;
-  if (accept) SIM_Vesk::Instance()->SetJob(job);
+  if (accept) SIM_Vesk::Instance()->TakeJob(job);
   delete usedItem;
   delete this;
 }

@@ -4,6 +4,7 @@
 #include "engine/Translate.h"
 #include "gui/GUI_ButtonText.h"
 #include "gui/GUI_CloseButton.h"
+#include "gui/GUI_Email.h"
 #include "gui/GUI_Services.h"
 #include "sim/SIM_SIM.h"
 #include "sim/SIM_SpecialEvent.h"
@@ -73,7 +74,8 @@ void GUI_SpecialEvent::Attend() {
   if (!attend_->IsEnabled()) return;
   SIM_SpecialEvent* event = event_;
   delete this;  // freed after the click's dispatch
-  event->Attend();
+  // A ticket is used once: the mail that brought it goes with it.
+  if (event->Attend()) GUI_Email::RemoveSpecialEvent(event);
 }
 
 void GUI_SpecialEvent::Reject() { delete this; }

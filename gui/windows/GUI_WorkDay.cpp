@@ -81,7 +81,8 @@ GUI_WorkDay::Facts FactsFromSimulation() {
                                : job && !facts.unemployed && SIM_Health::Instance().IsHealthy() &&
                                      CurrentDate().GetDayOfWeek() < 5;
   if (worked) {
-    const std::string verb = GetCurrentCommuteText();
+    // The way the day was travelled, not the one chosen now.
+    const std::string verb = recorded ? day.commuteVerb : GetCurrentCommuteText();
     if (!verb.empty()) facts.methodVerb = Translate(verb.c_str());
     const SIM_Commute& commute = SIM_Commute::Instance();
     facts.primaryEffect = commute.GetPrimaryEffect();

@@ -727,7 +727,7 @@ TEST_F(GameTest, ATerminationSignalEndsTheGameWhileItsOwnBoxesAreShown) {
   std::vector<std::string> titles;
   for (const GUI_Message* box : Game::Instance().OpenBoxes()) titles.push_back(box->GetTitle());
   EXPECT_EQ(titles, (std::vector<std::string>{"Missing texts", "LOADGAME_TITLE", "SAVEGAME_TITLE",
-                                              "D3DEngine Error", "ERROR IN FUNCTION:",
+                                              "Display problem", "ERROR IN FUNCTION:",
                                               "D3DENGINE ERROR", "PROBLEM_TITLE"}));
   std::raise(SIGTERM);
   for (int turn = 0; turn < 1000 && RunMessageLoopTurn(); ++turn) {

@@ -109,10 +109,15 @@ TEST_F(D3DEngineTest, EachErrorShowsOneBoxAndFocusCodesNever) {
   // A later, different error is not hidden by the first.
   engine.ReportError(D3DEngine::kErrDevice, "SetTexture");
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], "D3DEngine Error|The display failed at this step: Fill rect. Restart the "
-                      "game; if this happens again, reinstall the game.");
-  EXPECT_NE(boxes[1].find(": SetTexture."), std::string::npos);
+  // The box is the player's: what happened and what to do; the step is in the log.
+  EXPECT_EQ(boxes[0], "Display problem|The display stopped working. Restart the game; if this "
+                      "happens again, reinstall the game.");
   EXPECT_EQ(CountInLog("SetTexture\n"), 1);
+  engine.ReportError(D3DEngine::kErrDevice, "CreateTextureFromFile", "mods/avatars/m_x.dds");
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2], "Display problem|The game could not draw the picture mods/avatars/m_x.dds. "
+                      "If it lies in the mods folder of your user folder, remove it from there; if "
+                      "it is one of the game's own, reinstall the game to restore its data.");
 }
 
 // Start-up on no window: the settings and rules are logged, the device fails cleanly.
@@ -265,7 +270,7 @@ TEST_F(TextureTest, AMissingNameIsSearchedAndReportedOnce) {
   EXPECT_EQ(CountInLog("Failed to locate texture: nothere.bmp\n"), 1);
   EXPECT_EQ(CountInLog("Failed to create texture on demand\n"), 1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("picture nothere.bmp (Failed to locate texture)"), std::string::npos);
+  EXPECT_NE(boxes[0].find("picture nothere.bmp. If it lies"), std::string::npos);
   EXPECT_EQ(DrawnColour(), 0xFFFF0000u);  // the previous binding stays
   // After a release the name is looked for again (the box is still shown only once).
   engine.ReleaseTexturesAndSurfaces();
@@ -327,8 +332,8 @@ TEST_F(TextureTest, AnUndecodableFileKeepsAnEmptyRecordAndIsNotSearchedAgain) {
   EXPECT_EQ(engine.GetTextureRecords().size(), 1u);
   EXPECT_EQ(CountInLog("CreateTextureFromFile: data/bitmaps/broken.bmp\n"), 1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("picture data/bitmaps/broken.bmp (CreateTextureFromFile). If it lies "
-                          "in the mods folder"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("picture data/bitmaps/broken.bmp. If it lies in the mods folder"),
+            std::string::npos) << boxes[0];
 }
 
 }  // namespace

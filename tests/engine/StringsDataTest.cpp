@@ -85,4 +85,12 @@ TEST_F(StringsDataTest, StringsIsTheLastSectionSoAppendedKeysLandInIt) {
   EXPECT_EQ(std::set<std::string>(sections.begin(), sections.end()).size(), sections.size());
 }
 
+// The tour and the money's tooltip tell the game as it is: pay every working day, no rent;
+// and the panel's last button leaves the game.
+TEST_F(StringsDataTest, TheTourAndTheMoneyTooltipTellWhatTheGameDoes) {
+  for (const char* key : {"TUTORIAL_MONEY_TEXT", "CASH_TOOLTIP"})
+    EXPECT_EQ(std::string(Translate(key)).find("rent"), std::string::npos) << key;
+  EXPECT_NE(std::string(Translate("TUTORIAL_PANEL_TEXT")).find("the last leaves"), std::string::npos);
+}
+
 }  // namespace

@@ -401,8 +401,8 @@ TEST_F(InternetMenuTest, WithoutANetworkRefreshAndUploadSayItInTheGamesOwnBox) {
     GUI_ButtonText* button;
     const char* said;
     int closeKey;  // the box answers Escape and Return
-  } buttons[] = {{menu.GetRefreshButton(), "IERROR:  Internet: InternetConnect() Failed\n", 1},
-                 {menu.GetUploadButton(), "IERROR:  InternetConnect Failed\n", 28}};
+  } buttons[] = {{menu.GetRefreshButton(), "IERROR:  Internet: InternetConnect() Failed", 1},
+                 {menu.GetUploadButton(), "IERROR:  InternetConnect Failed", 28}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.said);
     EnterFromTheMainMenu();
@@ -411,11 +411,13 @@ TEST_F(InternetMenuTest, WithoutANetworkRefreshAndUploadSayItInTheGamesOwnBox) {
     // console).
     ::testing::internal::CaptureStderr();
     ClickOn(b.button);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr().find("[ERROR] IERROR"), std::string::npos);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().find("Online problem"), std::string::npos);
     ASSERT_EQ(menu.Messages().size(), 1u);
     GUI_Message* box = menu.Messages().front();
-    // The library's words, then the player's; the library's reason stays in the log.
-    EXPECT_EQ(box->GetText(), b.said + std::string(Translate("INTERNET_NO_CONNECTION")));
+    // The player's words alone; the library's and its reason stay in the log.
+    EXPECT_EQ(box->GetText(), Translate("INTERNET_NO_CONNECTION"));
+    EXPECT_EQ(box->GetTitle(), "Online problem");
+    EXPECT_NE(Log().find(b.said), std::string::npos);
     GUI_Services::RecordedTexts().clear();
     Frame();
     EXPECT_TRUE(Queued(box->GetText()));
@@ -438,14 +440,13 @@ TEST_F(InternetMenuTest, AServerThatTookTheRequestAndFellSilentIsToldApartFromOn
   ASSERT_EQ(menu.Entries().size(), 2u);
   server.SetStall("tovel/autoupdate/files111.txt", 10);
   ClickOn(menu.GetRefreshButton());
-  ExpectOneBoxSaying("InternetReadFile() Failed\n" + std::string(Translate("INTERNET_STOPPED_ANSWERING")));
+  ExpectOneBoxSaying(Translate("INTERNET_STOPPED_ANSWERING"));
   server.SetNonsense("tovel/autoupdate/files111.txt");
   ClickOn(menu.GetRefreshButton());
   ExpectOneBoxSaying(Translate("INTERNET_GARBLED"));
   server.SetPostsStall();
   ClickOn(menu.GetUploadButton());
-  ExpectOneBoxSaying("IERROR:  HttpSendRequest Failed\n" +
-                     std::string(Translate("INTERNET_PAGE_STOPPED_ANSWERING")));
+  ExpectOneBoxSaying(Translate("INTERNET_PAGE_STOPPED_ANSWERING"));
   EXPECT_EQ(testsupport::ReadFile(user.Path() / "files.txt"), AvatarList(2));
 }
 
@@ -536,7 +537,7 @@ TEST_F(InternetMenuTest, ATricklingServerEndsInBoundedTimeWhileALongFileStillArr
     const auto start = std::chrono::steady_clock::now();
     ClickOn(menu.GetRefreshButton());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    ExpectOneBoxSaying("InternetReadFile() Failed");
+    ExpectOneBoxSaying(Translate("INTERNET_STOPPED_ANSWERING"));
     EXPECT_EQ(menu.Entries().size(), 2u);
     EXPECT_EQ(testsupport::ReadFile(user.Path() / "files.txt"), AvatarList(2));
     EXPECT_EQ(menu.GetMessageOfTheDay(), "News");
@@ -590,7 +591,7 @@ TEST_F(InternetMenuTest, AfterAFailedFirstRefreshTheListAndMessageComeFromTheKep
   server.Stop();
   EnterFromTheMainMenu();
   ClickOn(menu.GetRefreshButton());
-  ExpectOneBoxSaying("InternetConnect() Failed");
+  ExpectOneBoxSaying(Translate("INTERNET_NO_CONNECTION"));
   EXPECT_EQ(menu.Entries().size(), 2u);
   EXPECT_EQ(menu.GetMessageOfTheDay(), "Kept news");
 }
@@ -783,7 +784,7 @@ TEST_F(InternetMenuTest, APostRefusedOrNeverHeardIsSaidAndOpensNoPage) {
   ExpectOneBoxSaying(Translate("INTERNET_PAGE_REFUSED"));
   server.Stop();
   std::string body;
-  EXPECT_NE(PostCommunityPage(body).find("InternetConnect Failed"), std::string::npos);
+  EXPECT_EQ(PostCommunityPage(body), Translate("INTERNET_NO_CONNECTION"));
   EXPECT_NE(Log().find("InternetConnect Failed"), std::string::npos);
   EXPECT_TRUE(opened.empty());
 }

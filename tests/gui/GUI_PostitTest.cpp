@@ -2,6 +2,7 @@
 // look, and how they outlive the windows a new game closes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/CallTrace.h"
@@ -10,10 +11,13 @@
 #include "engine/Translate.h"
 #include "gui/windows/GUI_Shopping.h"
 #include "gui/GUI_ButtonBase.h"
+#include "gui/GUI_Calendar.h"
+#include "gui/GUI_Career.h"
 #include "gui/GUI_ControlPanel.h"
 #include "gui/GUI_Dialog.h"
 #include "gui/GUI_GUI.h"
 #include "gui/GUI_HintHelp.h"
+#include "gui/GUI_MindState.h"
 #include "gui/GUI_Postit.h"
 #include "gui/GUI_WindowManager.h"
 #include "gui/PlayFixture.h"
@@ -58,8 +62,8 @@ TEST_F(PostitTest, AClassNoteTakesTheFirstFreeSlotAndItsClickOpensTheChooserOnIt
   ASSERT_NE(note, nullptr);
   note->SetSecondText("readnovel");
   EXPECT_EQ(GUI_Postit::InSlot(0), note);
-  EXPECT_EQ(note->GetRect().left, 292);
-  EXPECT_EQ(note->GetRect().bottom, 32 + 155);
+  EXPECT_EQ(note->GetRect().left, 397);
+  EXPECT_EQ(note->GetRect().bottom, 64 + 155);
   InGameFrame();
   ClickOn(note);
   EXPECT_EQ(Shown(), "readnovel");
@@ -70,6 +74,7 @@ TEST_F(PostitTest, AClassNoteTakesTheFirstFreeSlotAndItsClickOpensTheChooserOnIt
   ASSERT_NE(jog, nullptr);
   jog->SetSecondText("jogging");
   EXPECT_EQ(jog->GetSlot(), 1);
+  GUI_SoloActivityChooser::Close();  // it lies over the second note's place
   ClickOn(jog);
   EXPECT_EQ(Shown(), "jogging");
 }
@@ -111,7 +116,7 @@ TEST_F(PostitTest, AClassNoteGoesWhenTheLastSlotGoesToSomethingElse) {
 
 TEST_F(PostitTest, AFifthNoteIsRefusedWithAWarningAndADeletedNoteFreesItsSlot) {
   for (int i = 0; i < 4; ++i) ASSERT_NE(GUI_Postit::AddPostit("n", kPostitBowlingMatch), nullptr);
-  EXPECT_EQ(GUI_Postit::InSlot(3)->GetRect().top, 366);
+  EXPECT_EQ(GUI_Postit::InSlot(3)->GetRect().top, 524);
   const std::string log = (user.Path() / "debug.txt").string();
   const std::string before = DebugLog::Instance().GetPath();
   DebugLog::Instance().SetPath(log);
@@ -206,7 +211,7 @@ TEST_F(PostitTest, TheShoppingNoteFallsBackToTheOnlineShopAndOpensNothingWithout
 // A dialog lying over the right part of the first note's place.
 class Cover : public GUI_Dialog {
  public:
-  Cover() : GUI_Dialog(false) { SetRect(400, 0, 650, 250); }
+  Cover() : GUI_Dialog(false) { SetRect(497, 0, 750, 250); }
 };
 
 // Notes lie on the panels and under the dialogs: the part of a note under a dialog is hidden,
@@ -222,39 +227,55 @@ TEST_F(PostitTest, NotesLieUnderDialogsInHandwritingAndGlowOnlyWhenTheyWouldTake
   GUI_Services::SetMouseForTesting(10, 700, false);
   InGameFrame();
   auto yellow = [](uint32_t p) { return ((p >> 8) & 0xFF) > 180u && (p & 0xFF) < 140u; };
-  EXPECT_TRUE(yellow(Pixel(292 + 50, 32 + 100)));  // the note's own yellow
-  EXPECT_FALSE(yellow(Pixel(292 + 140, 32 + 100))) << "the note lies over the dialog";
+  EXPECT_TRUE(yellow(Pixel(397 + 50, 64 + 100)));  // the note's own yellow
+  EXPECT_FALSE(yellow(Pixel(397 + 140, 64 + 100))) << "the note lies over the dialog";
   const GUI_Services::TextItem* text = FindText("Bowling at eight");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->italic);
   EXPECT_EQ(text->font, "Wee Bairn");
   EXPECT_EQ(text->r + text->g + text->b, 0);
-  EXPECT_EQ(text->x, 292 + (note->IsFlipped() ? 34 : 25));
+  EXPECT_EQ(text->x, 397 + (note->IsFlipped() ? 34 : 25));
 
-  const uint32_t before = Pixel(292 - 2, 32 + 77);
-  GUI_Services::SetMouseForTesting(292 + 40, 32 + 77, false);
+  const uint32_t before = Pixel(397 - 2, 64 + 77);
+  GUI_Services::SetMouseForTesting(397 + 40, 64 + 77, false);
   InGameFrame();
-  EXPECT_NE(Pixel(292 - 2, 32 + 77), before);
+  EXPECT_NE(Pixel(397 - 2, 64 + 77), before);
   cover->MakeModal();
   InGameFrame();
-  EXPECT_EQ(Pixel(292 - 2, 32 + 77), before) << "the note glows under a modal window";
+  EXPECT_EQ(Pixel(397 - 2, 64 + 77), before) << "the note glows under a modal window";
   delete cover;
 }
 
-// Where the control panel's buttons lie closest to the notes, no note covers one either.
-TEST_F(PostitTest, OnAnEightHundredPixelScreenEveryNoteCanBeSeenAndCoversNoButton) {
-  engine.Release();
-  ASSERT_TRUE(engine.InitOffscreen(800, 600));
-  delete &GUI_ControlPanel::Instance();  // laid out again for this screen
-  for (int i = 0; i < 4; ++i) {
-    GUI_Postit* note = GUI_Postit::AddPostit("x", kPostitSoloActivity);
-    ASSERT_NE(note, nullptr);
-    EXPECT_LE(note->GetRect().right, 800);
-    EXPECT_LE(note->GetRect().bottom, 600);
+// At either screen size no note covers a panel, a button, the "You" bars, the calendar, the
+// column of a friend's acquaintances or the arc of ten friends, nor another note.
+TEST_F(PostitTest, AtEitherScreenSizeNoNoteCoversAControl) {
+  for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    engine.Release();
+    ASSERT_TRUE(engine.InitOffscreen(w, h));
+    delete &GUI_ControlPanel::Instance();  // laid out again for this screen
+    GUI_GUI::Instance().StartGame();
+    const float s = static_cast<float>(w) / 1024.0f;
+    std::vector<GUI_Rect> controls = {GUI_MindState::Instance()->GetRect(),
+                                      GUI_Career::Instance()->GetRect(),
+                                      GUI_Calendar::Instance()->GetRect(),
+                                      {int(336 * s), 0, int(395 * s), h}};  // acquaintances
     for (const GUI_ButtonBase* b : GUI_ControlPanel::Instance().Buttons())
-      EXPECT_TRUE(note->GetRect().right <= b->GetRect().left || note->GetRect().bottom <= b->GetRect().top);
+      controls.push_back(b->GetRect());
+    for (double a = 330; a > 215; a -= 12) {  // ten friends' icons, as LayOutNPCIcons places them
+      const double r = a * 3.14159265 / 180;
+      const double x = (std::sin(r) * 322 + 878) * s, y = (362 - std::cos(r) * 322) * s;
+      controls.push_back({int(x - 24 * s), int(y - 24 * s), int(x + 24 * s), int(y + 24 * s)});
+    }
+    for (int i = 0; i < 4; ++i) {
+      const GUI_Rect n = GUI_Postit::AddPostit("x", kPostitSoloActivity)->GetRect();
+      EXPECT_TRUE(n.left >= 0 && n.top >= 0 && n.right <= w && n.bottom <= h) << i;
+      for (const GUI_Rect& c : controls)
+        EXPECT_TRUE(n.right <= c.left || c.right <= n.left || n.bottom <= c.top ||
+                    c.bottom <= n.top) << w << " note " << i << " over " << c.left << "," << c.top;
+      controls.push_back(n);
+    }
+    GUI_Postit::DeleteAll();
   }
-  EXPECT_EQ(GUI_Postit::InSlot(1)->GetRect().left, 92);  // places that fit stay
 }
 
 TEST_F(PostitTest, AnOwnerHoldsItsNoteByIdThroughTheScreens) {

@@ -8,6 +8,7 @@
 #include "gui/GUI_WindowManager.h"
 #include "gui/PlayFixture.h"
 #include "gui/windows/GUI_WorkDay.h"
+#include "sim/SIM_CommuteMethod.h"
 #include "sim/SIM_Date.h"
 #include "sim/SIM_Health.h"
 #include "sim/SIM_JobBase.h"
@@ -195,12 +196,18 @@ TEST_F(WorkDayTest, AContractsLastDayIsToldAsTheWorkDayItWas) {
   waiter->SetDuration(5);
   SIM_Vesk::Instance()->SetJob(waiter);
   SIM_Vesk::Instance()->GetJobInstance()->SetDaysInJob(4);
+  // A walker, whose "unemployed" lies beyond walking distance: leaving work is no journey.
+  waiter->SetCommuteDistance(1.0f);
+  SIM_JobBase::FindByName("unemployed")->SetCommuteDistance(8.0f);
+  SIM_CommuteMethod::SelectByName("walk");
   // Monday's end: Tuesday is the contract's fifth and last day.
   CurrentDate().SetDayOfWeek(0);
   SIM_SIM::Instance().SetPhase(2);
   SIM_SIM::Instance().NextDay();
   ASSERT_TRUE(Summary().IsOpen());
   ASSERT_EQ(SIM_Vesk::Instance()->GetJob()->GetName(), "unemployed");
+  EXPECT_EQ(SIM_CommuteMethod::GetChosen()->GetId(), "walk");
+  EXPECT_NE(Summary().CommuteText().find("You walked to"), std::string::npos);
   ASSERT_GT(waiter->GetLastPay(), 0.0f);
   GUI_Services::RecordedTexts().clear();
   Summary().Draw();

@@ -473,7 +473,7 @@ TEST_F(YearEndPlayTest, MainMenuLeavesTheGameAndANewOneStartsAfresh) {
   EXPECT_NE(FindText(Translate("INTERNET_CONNECTING_PAGE")), nullptr);
   EXPECT_TRUE(opened.empty());
   ASSERT_EQ(end->Messages().size(), 1u);
-  EXPECT_NE(end->Messages()[0]->GetText().find("InternetConnect Failed"), std::string::npos);
+  EXPECT_EQ(end->Messages()[0]->GetText(), Translate("INTERNET_NO_CONNECTION"));
   Frame();
   EXPECT_NE(FindText(end->Messages()[0]->GetText()), nullptr);
   ClickOn(end->MainMenuButton());
@@ -517,8 +517,9 @@ TEST_F(YearEndPlayTest, ATicketIsAttendedOnceAndItsResultLeadsBackToTheRoom) {
   Frame();
   EXPECT_TRUE(GUI_GUI::Instance().ShowsMainScene());
 
-  // The item opened again shows the ticket without Attend: no second slot.
-  ClickOn(item);
+  // The ticket is used: its mail is gone. Opened again, it has no Attend: no second slot.
+  for (const GUI_Email* mail : GUI_Email::Items()) EXPECT_NE(mail->GetData(), event);
+  GUI_SpecialEvent::Open(event);
   ticket = GUI_SpecialEvent::Instance();
   ASSERT_NE(ticket, nullptr);
   Frame();

@@ -2,14 +2,14 @@
 // process, started the way the game's entry starts (window, renderer, every table read at
 // start-up) with the user's folders under a folder of the test's.
 //
-//   tovel_restart save <home> <day1|midyear|yearend|older>
+//   tovel_restart save <home> <day1|midyear|yearend|older|gameend>
 //     A new game is played to the scenario's day (or, for "older", a game an older version
 //     saved, without the year's start, is loaded); the last next-day writes the autosave
 //     while its screens wait. Then the work-day summary is answered as its continue does
 //     and the game as it stands is kept in "continued.txt" (the state a load of the autosave
 //     must give). Then a letter of each kind the player can answer arrives (an invitation, a
 //     delivered job offer, a job unlock, a special event's ticket) and the save menu's call
-//     writes the slot "restart", kept beside it in "restart.txt".
+//     writes the slot "restart", kept beside it in "restart.txt" ("gameend": see below).
 //   tovel_restart load <home> <autosave|restart>
 //     The load menu loads the slot by a click on its row; the game must come back as
 //     expected, with the same mail on screen, each item opening its window.
@@ -34,6 +34,7 @@
 #include "gui/GUI_MenuLoad.h"
 #include "gui/GUI_MenuMain.h"
 #include "gui/GUI_SimScreens.h"
+#include "gui/windows/GUI_EndGame.h"
 #include "gui/windows/GUI_JobOffer.h"
 #include "gui/windows/GUI_JobUnlock.h"
 #include "gui/windows/GUI_SocialInvitation.h"
@@ -164,7 +165,7 @@ int Save(const fs::path& home, const std::string& scenario) {
   SIM_GameConfig::Instance().SetName("Robin Restart");
   SIM_GameConfig::Instance().SetAvatarName("f_bea.dds");
   SIM_PlayerOptions::Instance().SetToggle(SIM_PlayerOptions::kEnableAutosave, true);
-  if (scenario == "day1") {
+  if (scenario == "day1" || scenario == "gameend") {
     Game::Instance().StartNewGame();
   } else {
     // The days before the last one are played as the headless player plays them, on screens
@@ -193,6 +194,9 @@ int Save(const fs::path& home, const std::string& scenario) {
   SIM_Statistics::Instance().StartPlayTimer();
   Game::Instance().Frame();
 
+  // "gameend": the ten years end at the next day's start; the end screen stops the day, is
+  // left for the menus unanswered (as the quit question's OK leaves it) and saved there.
+  if (scenario == "gameend") GameEndDate() = CurrentDate().DaysLater(1);
   // The last day ends; the autosave is written while its screens wait.
   SIM_SIM& sim = SIM_SIM::Instance();
   if (sim.GetPhase() == PHASE_ACTIVITIES) {
@@ -201,6 +205,16 @@ int Save(const fs::path& home, const std::string& scenario) {
   }
   sim.NextDay();
   Game::Instance().Frame();
+  if (scenario == "gameend") {
+    Check(GUI_EndGame::Instance()->IsOpen(), "the end screen is open");
+    Game::Instance().SetMode(GAMEMODE_MAINMENU);
+    Game::Instance().Frame();
+    Check(SIM_SaveGame::Save("restart"), "the save menu's save");
+    WriteText(home / "restart.txt", ReadText(fs::path(Game::Instance().GetSaveFolder()) / "restart.xml"));
+    WriteText(home / "restart-mail.txt", MailOnScreen());
+    StopTheGame();
+    return g_failures == 0 ? 0 : 1;
+  }
   Check(fs::exists(fs::path(Game::Instance().GetSaveFolder()) / "autosave.xml"),
         "the day's end wrote the autosave");
   if (scenario == "yearend") Check(GUI_YearlyReview::Instance()->IsOpen(), "the review is open");
@@ -293,6 +307,13 @@ int Load(const fs::path& home, const std::string& slot) {
   Check(MailOnScreen() == wantMail,
         "the mail on screen:\n" + MailOnScreen() + "expected:\n" + wantMail);
 
+  // The end screen the save waited on is back with its choices; keeping on living ends the day.
+  if (want.find("<endgamedue>1</endgamedue>") != std::string::npos) {
+    Check(GUI_EndGame::Instance()->IsOpen(), "the end screen is back");
+    GUI_EndGame::Instance()->ContinueButton()->Activate();  // as its click does
+    Game::Instance().Frame();
+    Check(GUI_WorkDay::Instance()->IsOpen(), "the stopped day goes on to its summary");
+  }
   // Each letter opens its window, ready to be answered.
   const std::vector<GUI_Email*> items(GUI_Email::Items().begin(), GUI_Email::Items().end());
   for (GUI_Email* item : items) {
@@ -316,7 +337,7 @@ int Load(const fs::path& home, const std::string& slot) {
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
-                 "usage: %s save <home> <day1|midyear|yearend|older> | load <home> <slot>\n",
+                 "usage: %s save <home> <day1|midyear|yearend|older|gameend> | load <home> <slot>\n",
                  argv[0]);
     return 2;
   }

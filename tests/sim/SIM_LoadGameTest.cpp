@@ -522,6 +522,8 @@ TEST_F(LoadPeopleTest, LevelsPastWhatPlayReachesFailTheCheck) {
       [](SaveGameData& d) { d.relationships[0].strength = -1e20f; },
       [](SaveGameData& d) { d.projects[0].chunks = {0.5f, 1e20f}; },
       [](SaveGameData& d) { d.elapsed = -1.0f; },
+      // A letter asks nothing or the evening's price: never less than nothing.
+      [](SaveGameData& d) { d.invitations.emplace_back().playerCost = -50; },
   };
   for (const auto& edit : edits) {
     SaveGameData d = good;
