@@ -183,6 +183,7 @@ void GUI_GUI::Draw() {
   frameTimer_.Update();
   frameStep_ = std::min(frameTimer_.delta, kMaxFrameStep);
   Shell().UpdateSounds();
+  const bool showsSomething = manager.TopPage() || mode_ == kMainScreen;
   {
     GUI_WindowManager::DispatchGuard guard;
     // The page on screen is the top page of the window list; over it lie only the boxes,
@@ -199,7 +200,7 @@ void GUI_GUI::Draw() {
   }
   DrawTooltips();
   // Nothing lies over the tour's window: it is drawn after the tooltips.
-  GUI_Tutorial::DrawWindow();
+  if (showsSomething) GUI_Tutorial::DrawWindow();
   if (ShowsMainScene()) GUI_DragIcon::DrawCurrent();
   DrawDebugLine();
   GUI_Cursor::Instance().Draw();

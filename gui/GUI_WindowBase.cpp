@@ -119,7 +119,8 @@ void GUI_WindowBase::DragStep() {
     rect.bottom = rect.top + height;
     return;
   }
-  if (GUI_Services::LeftHeld() && HitTest(mx, my) && cursor.GetDragged() == nullptr) {
+  // Only where the pointer reaches this window: not through a window lying over it.
+  if (GUI_Services::LeftHeld() && HasTheMouse() && cursor.GetDragged() == nullptr) {
     dragging = true;
     cursor.SetDragged(this);
     dragOffsetX = mx - static_cast<float>(rect.left);
