@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/Files.h"
@@ -288,13 +287,15 @@ Header Judge(const OpenedImage& image, std::vector<uint8_t>* decoded) {
              : Jpeg(image.whole.data(), image.whole.size(), image.length, decoded);
 }
 
-}  // namespace
-
-TextureImage::Header TextureImage::FileVerdict(const std::string& path) {
+// The verdict on a file, read as Load reads it, without decoding it.
+Header FileVerdict(const std::string& path) {
   OpenedImage image;
-  if (const char* error = OpenImage(path, image)) return Header{Format::kNone, 0, 0, error};
+  if (const char* error = OpenImage(path, image))
+    return Header{TextureImage::Format::kNone, 0, 0, error};
   return Judge(image, nullptr);
 }
+
+}  // namespace
 
 bool TextureImage::Drawable(const std::string& path) {
   namespace fs = std::filesystem;
@@ -303,21 +304,16 @@ bool TextureImage::Drawable(const std::string& path) {
     fs::file_time_type written;
     bool drawable;
   };
-  static std::mutex guard;
   static std::map<std::string, Judged> judged;
   std::error_code sized, dated;
   const fs::path file = plat::ResolvePath(path);
   const uintmax_t length = fs::file_size(file, sized);
   const fs::file_time_type written = fs::last_write_time(file, dated);
   if (sized || dated) return false;
-  {
-    const std::lock_guard<std::mutex> lock(guard);
-    const auto known = judged.find(path);
-    if (known != judged.end() && known->second.length == length && known->second.written == written)
-      return known->second.drawable;
-  }
+  const auto known = judged.find(path);
+  if (known != judged.end() && known->second.length == length && known->second.written == written)
+    return known->second.drawable;
   const bool drawable = FileVerdict(path).refusal == nullptr;
-  const std::lock_guard<std::mutex> lock(guard);
   judged[path] = {length, written, drawable};
   return drawable;
 }

@@ -45,10 +45,9 @@ struct TextureImage {
     const char* refusal = nullptr;
   };
   static Header HeaderVerdict(const uint8_t* bytes, size_t count, uint64_t fileLength);
-  // The verdict on a file, read as Load reads it (a JPEG whole, anything else by its first
-  // kHeaderBytes), without decoding it. A file that cannot be opened or read is refused.
-  static Header FileVerdict(const std::string& path);
-  // Whether a picture file may be drawn, by its verdict: the one judge of the player's
+  // Whether a picture file may be drawn, by its verdict (read as Load reads it, a JPEG whole
+  // and anything else by its first kHeaderBytes, without decoding; a file that cannot be
+  // opened or read is refused): the one judge of the player's
   // pictures (the avatar list, the avatar and room shown, the portraits), which lists a
   // folder of large pictures in the time an empty one takes. A file is judged once a run, and
   // again only once it changed (its length or its time of writing); a missing file is not
